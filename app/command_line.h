@@ -1,0 +1,26 @@
+#pragma once
+// The game's command line: parsed into options, or a usage error.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    int frames = 600;
+    uint32_t seed = 1;
+    std::string dataDir;  // empty: the user's data folder
+    std::string assetsDir;
+    bool help = false;
+};
+
+struct CommandLineResult {
+    std::optional<CommandLine> options;
+    std::string error;  // set when options is empty
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+// $XDG_DATA_HOME/cooking-runner, else ~/.local/share/cooking-runner.
+std::string DefaultDataDir();

@@ -1,0 +1,7 @@
+#include "engine/input/input.h"
+
+namespace engine {
+
+void Input::BeginFrame() {}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+// Runs every live tween once per frame.
+
+namespace engine {
+
+class TweenManager {
+public:
+    void Step(float deltaTime);
+};
+
+}  // namespace engine
