@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
 
@@ -10,6 +11,7 @@ namespace engine {
 
 namespace {
 std::atomic<int> g_nextInstanceId{1};
+}  // namespace
 
 std::string ShortTypeName(const std::type_info& type) {
     int status = 0;
@@ -19,7 +21,6 @@ std::string ShortTypeName(const std::type_info& type) {
     const auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
-}  // namespace
 
 Object::Object(std::string name)
     : m_instanceId(g_nextInstanceId.fetch_add(1)),

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -43,6 +44,9 @@ private:
     bool m_destroyPending = false;
     std::shared_ptr<LifeToken> m_token;
 };
+
+// The type's name without namespace ("EventManager").
+std::string ShortTypeName(const std::type_info& type);
 
 // Destroys the object at the end of the frame (a game object with its children and components).
 void Destroy(Object* object);

@@ -1,0 +1,23 @@
+#pragma once
+// Graphic: the base of every drawn UI element (image, text label): a colour with alpha and
+// whether it takes part in pointer raycasts.
+
+#include "engine/core/component.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Graphic : public Component {
+public:
+    glm::vec4 Color() const { return m_color; }
+    void SetColor(const glm::vec4& color) { m_color = color; }
+    bool RaycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool value) { m_raycastTarget = value; }
+
+private:
+    glm::vec4 m_color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool m_raycastTarget = true;
+};
+
+}  // namespace engine
