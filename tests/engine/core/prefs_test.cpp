@@ -1,0 +1,84 @@
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("prefs_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void WriteFile(const std::string& text) {
+        fs::create_directories(dir);
+        std::ofstream(dir / Prefs::kFileName) << text;
+    }
+
+    int DamagedCopies() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().starts_with("prefs.json.damaged-")) ++count;
+        return count;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(PrefsTest, ValuesSurviveSaveAndReloadWithTheirTypes) {
+    {
+        Prefs prefs(dir);
+        prefs.SetInt("PLAYER_COIN_KEY", 300);
+        prefs.SetFloat("volume", 0.5f);
+        prefs.SetString("PLAYER_NAME_KEY", "Chef \"Ana\"");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Prefs reread(dir);
+    EXPECT_EQ(reread.GetInt("PLAYER_COIN_KEY"), 300);
+    EXPECT_FLOAT_EQ(reread.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(reread.GetString("PLAYER_NAME_KEY"), "Chef \"Ana\"");
+    // A value read as another type gives the default.
+    EXPECT_EQ(reread.GetInt("PLAYER_NAME_KEY", 7), 7);
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+}
+
+TEST_F(PrefsTest, DamagedFileReadsAsDefaultsAndIsKeptAside) {
+    const char* damaged[] = {"{\"PLAYER_COIN_KEY\": 3", "[1, 2]", "{\"PLAYER_COIN_KEY\": [1]}"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        fs::remove_all(dir);
+        WriteFile(text);
+        LogCapture capture;
+        Prefs prefs(dir);
+        EXPECT_EQ(prefs.GetInt("PLAYER_COIN_KEY", -1), -1);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+        EXPECT_EQ(DamagedCopies(), 1);
+        prefs.SetInt("PLAYER_COIN_KEY", 5);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(Prefs(dir).GetInt("PLAYER_COIN_KEY"), 5);
+        EXPECT_EQ(DamagedCopies(), 1);
+    }
+}
+
+TEST_F(PrefsTest, UnusableDataFolderReportsAndRefusesToSave) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "not a folder";
+    LogCapture capture;
+    Prefs prefs(dir / "file" / "inner");
+    EXPECT_FALSE(prefs.Usable());
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_GE(capture.Count(LogLevel::Error), 2);
+}
+
+}  // namespace
