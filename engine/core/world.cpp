@@ -7,6 +7,7 @@
 #include "engine/core/routines.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/analytics.h"
 #include "engine/tween/delayed_calls.h"
 #include "engine/tween/tween_manager.h"
 
@@ -30,7 +31,8 @@ World::World(WorldConfig config)
       m_tweens(std::make_unique<TweenManager>()),
       m_delayedCalls(std::make_unique<DelayedCalls>()),
       m_routines(std::make_unique<Routines>()),
-      m_audio(std::make_unique<AudioDevice>()) {
+      m_audio(std::make_unique<AudioDevice>()),
+      m_analytics(std::make_unique<LocalAnalytics>(m_prefs->Usable() ? m_config.dataDir : std::filesystem::path())) {
     m_time.deltaTime = m_time.unscaledDeltaTime = m_config.deltaTime;
     m_time.fixedDeltaTime = m_config.fixedDeltaTime;
     Random::InitState(m_config.seed);
@@ -41,6 +43,8 @@ World::~World() {
     DestroyAll();
     g_current = m_previous;
 }
+
+void World::SetAnalytics(std::unique_ptr<Analytics> analytics) { m_analytics = std::move(analytics); }
 
 World& World::Current() { return *g_current; }
 bool World::HasCurrent() { return g_current != nullptr; }

@@ -23,6 +23,7 @@ class TweenManager;
 class DelayedCalls;
 class Routines;
 class AudioDevice;
+class Analytics;
 
 struct WorldConfig {
     std::filesystem::path assetsDir;  // empty: no text resources
@@ -126,6 +127,8 @@ public:
     DelayedCalls& GetDelayedCalls() { return *m_delayedCalls; }
     Routines& GetRoutines() { return *m_routines; }
     AudioDevice& GetAudio() { return *m_audio; }
+    Analytics& GetAnalytics() { return *m_analytics; }
+    void SetAnalytics(std::unique_ptr<Analytics> analytics);
 
     // Called by GameObject, Component and Transform when their state changes.
     void OnComponentAdded(Component& component);
@@ -180,6 +183,7 @@ private:
     std::unique_ptr<DelayedCalls> m_delayedCalls;
     std::unique_ptr<Routines> m_routines;
     std::unique_ptr<AudioDevice> m_audio;
+    std::unique_ptr<Analytics> m_analytics;
 };
 
 }  // namespace engine
