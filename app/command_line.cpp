@@ -15,9 +15,14 @@ bool ParseNumber(const std::string& text, Int& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: cooking-runner [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR]\n"
+    return "usage: cooking-runner [--headless] [--autoplay=perfect|miss|random] [--levels N] [--frames N]\n"
+           "                      [--seed S] [--data-dir DIR] [--assets DIR] [--report=jsonl]\n"
            "  --headless       run without a window, sound or real input, at a fixed 1/60 s step\n"
-           "  --frames N       frames to run headless (default 600)\n"
+           "  --autoplay=MODE  a bot plays: perfect takes every right pickup, miss takes exactly one\n"
+           "                   wrong pickup, random picks sides at random\n"
+           "  --levels N       levels to play, then exit\n"
+           "  --frames N       frames to run at most (default: until the levels are played)\n"
+           "  --report=jsonl   one JSON object per finished level on standard output\n"
            "  --seed S         seed of the game's random draws (default 1)\n"
            "  --data-dir DIR   where preferences and logs are kept\n"
            "                   (default $XDG_DATA_HOME/cooking-runner or ~/.local/share/cooking-runner)\n"
@@ -52,6 +57,18 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--help" && !hasValue) {
             options.help = true;
+        } else if (arg == "--autoplay") {
+            if (!takeValue()) return {std::nullopt, "--autoplay needs perfect, miss or random"};
+            if (value == "perfect") options.autoplay = AutoplayMode::Perfect;
+            else if (value == "miss") options.autoplay = AutoplayMode::Miss;
+            else if (value == "random") options.autoplay = AutoplayMode::Random;
+            else return {std::nullopt, "--autoplay needs perfect, miss or random, not " + value};
+        } else if (arg == "--levels") {
+            if (!takeValue() || !ParseNumber(value, options.levels) || options.levels < 1)
+                return {std::nullopt, "--levels needs a whole number of levels, 1 or more"};
+        } else if (arg == "--report") {
+            if (!hasValue || value != "jsonl") return {std::nullopt, "--report takes one format: --report=jsonl"};
+            options.reportJsonl = true;
         } else if (arg == "--frames") {
             if (!takeValue() || !ParseNumber(value, options.frames) || options.frames < 0)
                 return {std::nullopt, "--frames needs a whole number of frames, 0 or more"};
@@ -69,5 +86,6 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (!options.headless && !options.help) return {std::nullopt, "this build has no window yet: run it with --headless"};
     return {options, {}};
 }

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+enum class AutoplayMode { None, Perfect, Miss, Random };
+
 struct CommandLine {
     bool headless = false;
-    int frames = 600;
+    int frames = 0;  // 0: run until the levels are played
+    AutoplayMode autoplay = AutoplayMode::None;
+    int levels = 0;  // 0: as many as the frames allow
+    bool reportJsonl = false;
     uint32_t seed = 1;
     std::string dataDir;  // empty: the user's data folder
     std::string assetsDir;
