@@ -114,6 +114,11 @@ public:
     // Steps whole frames until the given game time has passed (rounded to the nearest frame).
     void StepSeconds(float seconds);
 
+    // Asks the program that runs the world to stop after this frame with the exit status.
+    void RequestQuit(int exitStatus) { m_quitStatus = exitStatus; }
+    bool QuitRequested() const { return m_quitStatus >= 0; }
+    int QuitStatus() const { return m_quitStatus; }
+
     TimeState& GetTime() { return m_time; }
     const TimeState& GetTime() const { return m_time; }
     const WorldConfig& Config() const { return m_config; }
@@ -174,6 +179,7 @@ private:
     std::string m_activeScene;
     std::string m_pendingScene;
     int m_sceneLoads = 0;
+    int m_quitStatus = -1;
 
     Resources m_resources;
     std::unique_ptr<Prefs> m_prefs;
