@@ -1,0 +1,52 @@
+#include "engine/render/virtual_camera.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera_noise.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::vector<VirtualCamera*>& Registry() {
+    static std::vector<VirtualCamera*> cameras;
+    return cameras;
+}
+
+uint64_t g_activations = 0;
+
+}  // namespace
+
+std::vector<VirtualCamera*> VirtualCamera::ActiveIn(const World& world) {
+    std::vector<VirtualCamera*> cameras;
+    for (VirtualCamera* camera : Registry())
+        if (&camera->GetGameObject().GetWorld() == &world) cameras.push_back(camera);
+    return cameras;
+}
+
+void VirtualCamera::OnEnable() {
+    m_activationOrder = ++g_activations;
+    Registry().push_back(this);
+}
+
+void VirtualCamera::OnDisable() { std::erase(Registry(), this); }
+
+void VirtualCamera::UpdateState(float deltaTime) {
+    const int frame = GetGameObject().GetWorld().GetTime().frameCount;
+    if (frame == m_updatedFrame) return;
+    m_updatedFrame = frame;
+
+    Transform& transform = GetTransform();
+    if (const Transform* follow = m_follow.Get()) transform.SetPosition(follow->Position() + m_followOffset);
+    if (const Transform* lookAt = m_lookAt.Get()) transform.LookAt(lookAt->Position() + m_lookAtOffset);
+    m_state = {transform.Position(), transform.Rotation()};
+    if (auto* noise = GetComponent<CameraNoise>(); noise && noise->Enabled()) {
+        noise->Advance(deltaTime);
+        m_state = noise->Apply(m_state);
+    }
+}
+
+}  // namespace engine
