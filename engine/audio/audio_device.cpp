@@ -1,7 +1,31 @@
 #include "engine/audio/audio_device.h"
 
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
 namespace engine {
 
-void AudioDevice::Step(float deltaTime) { (void)deltaTime; }
+AudioDevice::AudioDevice() : m_backend(std::make_unique<NullAudioBackend>()) {}
+
+AudioDevice::~AudioDevice() = default;
+
+void AudioDevice::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    for (AudioSource* source : m_sources)
+        if (source->IsPlaying()) m_backend->Stop(*source);
+    m_backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    for (AudioSource* source : m_sources)
+        if (source->IsPlaying()) m_backend->Play(*source);
+}
+
+void AudioDevice::Register(AudioSource& source) {
+    if (std::find(m_sources.begin(), m_sources.end(), &source) == m_sources.end()) m_sources.push_back(&source);
+}
+
+void AudioDevice::Unregister(AudioSource& source) { std::erase(m_sources, &source); }
+
+void AudioDevice::Step(float deltaTime) {
+    for (AudioSource* source : m_sources) source->Advance(deltaTime);
+}
 
 }  // namespace engine

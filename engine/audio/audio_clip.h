@@ -1,0 +1,25 @@
+#pragma once
+// AudioClip: a sound by name and length. Clips loaded from the assets carry their format and
+// length from the file's header; clips made in code may carry their samples.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct AudioClip {
+    std::string name;
+    float length = 0.0f;  // seconds at pitch 1
+    int channels = 1;
+    int frequency = 44100;  // sample frames per second
+    std::vector<float> samples;  // interleaved, -1..1; empty when not kept
+
+    // The clip at an assets path without extension ("Music/bgm_kitchen" reads
+    // assets/Music/bgm_kitchen.wav) from the current world's clip cache; nullptr with an error
+    // line when there is no such readable file.
+    static std::shared_ptr<const AudioClip> Load(std::string_view path);
+};
+
+}  // namespace engine
