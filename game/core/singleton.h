@@ -2,6 +2,7 @@
 // Singleton<T>: the service singleton. The first Instance() creates the service on a scene
 // object of its own, "[Singleton] - T", that survives scene loads. A component of type T placed
 // in a scene is never adopted. Once its object is destroyed the service counts as absent.
+// The per-type lock is re-entrant, so the service's own creation may ask Has() of its type.
 
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
@@ -19,7 +20,7 @@ public:
 
     static T& Instance() {
         std::lock_guard lock(m_lock);
-        if (T* live = m_instance.Get(); live && !live->IsDestroyPending()) return *live;
+        if (T* live = Live()) return *live;
         const std::string typeName = engine::ShortTypeName(typeid(T));
         engine::World& world = engine::World::Current();
         engine::GameObject& object = world.CreateGameObject("[Singleton] - " + typeName);
@@ -31,18 +32,27 @@ public:
     }
 
     static bool Has() {
-        T* live = m_instance.Get();
-        return live && !live->IsDestroyPending();
+        std::lock_guard lock(m_lock);
+        return Live() != nullptr;
     }
 
     static void Remove() {
-        if (!Has()) return;
-        engine::World::Current().Destroy(m_instance->GetGameObject());
+        std::lock_guard lock(m_lock);
+        T* live = Live();
+        if (!live) return;
+        engine::GameObject& object = live->GetGameObject();
+        object.GetWorld().Destroy(object);
         m_instance.Reset();
     }
 
 private:
-    static inline std::mutex m_lock;
+    // The held service while its object lives and is not about to be destroyed.
+    static T* Live() {
+        T* held = m_instance.Get();
+        return held && !held->IsDestroyPending() && !held->GetGameObject().IsDestroyPending() ? held : nullptr;
+    }
+
+    static inline std::recursive_mutex m_lock;
     static inline engine::Ref<T> m_instance;
 };
 

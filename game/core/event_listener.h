@@ -1,0 +1,89 @@
+#pragma once
+// EventListener: a component's table of event subscriptions. It registers itself with the bus
+// for each event it listens for and routes every delivered event to that event's callback.
+// Its owner calls Destroy when it goes away; the destructor leaves the bus in any case.
+
+#include "engine/core/ref.h"
+#include "game/core/event_manager.h"
+#include "game/core/i_event_listener.h"
+#include "game/core/interfaces.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Kavo::Event {
+
+class EventListener : public IEventListener, public IDestroyable {
+public:
+    // Returns an answer, or nullopt to let the dispatch go on.
+    using EventCallback = std::function<std::optional<EventResult>(const EventData&)>;
+
+    struct EventListenerData {
+        EventCallback Callback;
+        bool CallWhenInactive = false;
+    };
+
+    EventListener();
+    ~EventListener() override;
+    EventListener(const EventListener&) = delete;
+    EventListener& operator=(const EventListener&) = delete;
+
+    bool Active() const { return m_active; }
+    // Stores the value and then calls OnActiveChanged, also when the value does not change.
+    void SetActive(bool active);
+
+    // Replaces an earlier subscription of the same event; the bus keeps the first registration.
+    void ListenForEvent(int eventName, EventCallback callback, bool callWhenInactive = false, int priority = 0);
+    // The same for a handler that never answers.
+    template <class Handler>
+        requires std::is_void_v<std::invoke_result_t<Handler&, const EventData&>>
+    void ListenForEvent(int eventName, Handler handler, bool callWhenInactive = false, int priority = 0) {
+        ListenForEvent(
+            eventName,
+            EventCallback([handler = std::move(handler)](const EventData& data) mutable -> std::optional<EventResult> {
+                handler(data);
+                return std::nullopt;
+            }),
+            callWhenInactive, priority);
+    }
+    void StopListenForEvent(int eventName);
+    bool IsListener(int eventName) const;
+
+    std::optional<EventResult> OnEvent(int eventName, const EventData& eventData) final;
+
+    // Leaves the bus for every event and forgets every subscription.
+    void Destroy() override;
+
+protected:
+    virtual void OnActiveChanged() {}
+
+private:
+    // A listener holds few subscriptions, so a short list scanned in order beats hashing. Each
+    // entry's data stays in place while the list changes, for the callback that may be running.
+    struct Subscription {
+        int eventName;
+        std::unique_ptr<EventListenerData> data;
+    };
+    using Table = std::vector<Subscription>;
+    class CallScope;
+
+    template <class T>
+    static auto Find(T& table, int eventName) {
+        return std::find_if(table.begin(), table.end(), [eventName](const Subscription& s) { return s.eventName == eventName; });
+    }
+    // Drops a subscription; one whose callback is running is kept until the call returns.
+    void Retire(Table::iterator entry);
+
+    Table m_eventListeners;
+    bool m_active = false;
+    engine::Ref<EventManager> m_bus;  // the bus this listener registered with
+    int m_callDepth = 0;
+    std::vector<std::unique_ptr<EventListenerData>> m_retired;
+};
+
+}  // namespace Kavo::Event

@@ -1,0 +1,73 @@
+#include "game/core/event_manager.h"
+
+#include "engine/core/log.h"
+
+#include <algorithm>
+
+namespace Kavo::Event {
+
+int EventManager::ListenerContainer::CompareTo(const ListenerContainer* other) const {
+    if (!other) return 0;
+    return other->m_priority < m_priority ? -1 : (other->m_priority > m_priority ? 1 : 0);
+}
+
+namespace {
+
+// Counts a send's nesting depth for as long as the send runs.
+class DepthScope {
+public:
+    explicit DepthScope(size_t& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthScope() { --m_depth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+private:
+    size_t& m_depth;
+};
+
+}  // namespace
+
+void EventManager::RegisterListener(int eventName, IEventListener& listener, int priority) {
+    Listeners& list = m_eventListeners[eventName];
+    const auto holds = [&listener](const ListenerContainer& c) { return c.Listener() == &listener; };
+    if (std::any_of(list.begin(), list.end(), holds)) {
+        engine::Log::Exception("[EventManager] - Listener is already registered for this object.");
+        return;
+    }
+    // Inserting after every container that does not sort behind the new one is a stable sort.
+    const ListenerContainer added(&listener, priority);
+    const auto before = [](const ListenerContainer& a, const ListenerContainer& b) { return a.CompareTo(&b) < 0; };
+    list.insert(std::upper_bound(list.begin(), list.end(), added, before), added);
+}
+
+void EventManager::RemoveListener(int eventName, IEventListener& listener) {
+    const auto found = m_eventListeners.find(eventName);
+    if (found == m_eventListeners.end()) return;
+    std::erase_if(found->second, [&listener](const ListenerContainer& c) { return c.Listener() == &listener; });
+}
+
+std::optional<EventResult> EventManager::SendEvent(int eventName, const EventData& eventData) {
+    const auto found = m_eventListeners.find(eventName);
+    if (found == m_eventListeners.end()) return std::nullopt;
+    const size_t depth = m_sendDepth;
+    if (m_sendBuffers.size() == depth) m_sendBuffers.emplace_back();
+    m_sendBuffers[depth].assign(found->second.begin(), found->second.end());
+    const size_t count = found->second.size();
+    const DepthScope scope(m_sendDepth);
+    for (size_t i = 0; i < count; ++i) {
+        IEventListener* listener = m_sendBuffers[depth][i].Listener();  // null once the listener is gone
+        if (!listener) continue;
+        if (std::optional<EventResult> result = listener->OnEvent(eventName, eventData)) return result;
+    }
+    return std::nullopt;
+}
+
+void EventManager::ForgetListener(IEventListener& listener) {
+    const auto holds = [&listener](const ListenerContainer& c) { return c.Listener() == &listener; };
+    for (auto& [eventName, list] : m_eventListeners) std::erase_if(list, holds);
+    for (size_t depth = 0; depth < m_sendDepth; ++depth)
+        for (ListenerContainer& container : m_sendBuffers[depth])
+            if (holds(container)) container = ListenerContainer(nullptr, container.Priority());
+}
+
+}  // namespace Kavo::Event
