@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class CanvasGroup : public Component {
 public:
     float Alpha() const { return m_alpha; }
@@ -19,5 +21,18 @@ private:
     bool m_blocksRaycasts = true;
     bool m_interactable = true;
 };
+
+// What the enabled canvas groups around an element add up to: the product of their alphas;
+// raycasts and interaction pass only where every group lets them.
+struct GroupState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+};
+
+// `outer` combined with the enabled groups on this one object.
+GroupState CombineGroups(GroupState outer, const GameObject& object);
+// The groups on the object and all its ancestors.
+GroupState GroupStateOf(const GameObject& object);
 
 }  // namespace engine

@@ -20,4 +20,8 @@ private:
     bool m_raycastTarget = true;
 };
 
+// The colour a graphic is drawn in: its own, recoloured by the enabled GrayscaleEffect on its
+// object, with its alpha multiplied by the canvas groups around it.
+glm::vec4 DisplayColor(const Graphic& graphic);
+
 }  // namespace engine

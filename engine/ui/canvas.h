@@ -1,0 +1,61 @@
+#pragma once
+// Canvas: the root of a screen-space UI. A root canvas (one with no canvas above it) keeps its
+// rectangle filling the screen at the reference width: 1280 units wide and 1280 / screen width
+// x screen height tall, with the screen size read from the current world's input; so one
+// canvas unit is ScaleFactor() pixels. Its rectangle is centred on its parent's origin (the
+// world origin for a root object). Canvases with a higher sorting order draw, and take
+// pointer hits, above those with a lower one; between equal orders the later created is on top.
+// A canvas below another canvas is part of that canvas's drawing and takes its sorting order.
+
+#include "engine/core/component.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace engine {
+
+class RectTransform;
+class Transform;
+class World;
+
+class Canvas : public Component {
+public:
+    // A new root UI object with a canvas on it.
+    static Canvas& Create(World& world, std::string name, int sortingOrder = 0);
+    // The root canvas that an element belongs to, or nullptr outside every canvas.
+    static Canvas* RootCanvasOf(const Transform& element);
+
+    int SortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+
+    bool IsRootCanvas() const;
+    RectTransform& Rect() const;
+    // The canvas rectangle's size in canvas units.
+    glm::vec2 Size();
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const;
+
+    // Screen pixels (origin bottom left) to this canvas's own space (origin at its pivot) and
+    // back. The conversions go through the root canvas and every transform in between.
+    glm::vec2 ScreenToCanvas(const glm::vec2& screen);
+    glm::vec2 CanvasToScreen(const glm::vec2& canvasPoint);
+    // Screen pixels to a world point on the root canvas's plane, and a world point (taken
+    // into that plane) to screen pixels.
+    glm::vec3 ScreenToWorld(const glm::vec2& screen);
+    glm::vec2 WorldToScreen(const glm::vec3& world);
+
+    // Fits a root canvas to the current screen; elements below keep their anchored
+    // positions. Runs when the canvas wakes, every frame and before every conversion.
+    void SyncWithScreen();
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    Canvas& Root();
+
+    int m_sortingOrder = 0;
+};
+
+}  // namespace engine
