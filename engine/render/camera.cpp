@@ -39,10 +39,17 @@ std::vector<Camera*> Camera::AllCameras() {
 }
 
 Camera* Camera::Main() {
-    const std::vector<Camera*> cameras = AllCameras();
-    for (Camera* camera : cameras)
-        if (camera->GetGameObject().CompareTag(kMainCameraTag)) return camera;
-    return cameras.empty() ? nullptr : cameras.front();
+    if (!World::HasCurrent()) return nullptr;
+    const World& world = World::Current();
+    Camera* tagged = nullptr;
+    Camera* first = nullptr;
+    const auto earlier = [](const Camera* a, const Camera* b) { return !b || a->GetInstanceID() < b->GetInstanceID(); };
+    for (Camera* camera : Registry()) {
+        if (&camera->GetGameObject().GetWorld() != &world) continue;
+        if (earlier(camera, first)) first = camera;
+        if (camera->GetGameObject().CompareTag(kMainCameraTag) && earlier(camera, tagged)) tagged = camera;
+    }
+    return tagged ? tagged : first;
 }
 
 void Camera::OnEnable() { Registry().push_back(this); }

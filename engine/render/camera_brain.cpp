@@ -17,8 +17,10 @@ constexpr double kBlendEndTolerance = 1e-5;
 }  // namespace
 
 VirtualCamera* CameraBrain::ChooseLive() const {
+    const World& world = GetGameObject().GetWorld();
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* candidate : VirtualCamera::ActiveIn(GetGameObject().GetWorld())) {
+    for (VirtualCamera* candidate : VirtualCamera::Enabled()) {
+        if (&candidate->GetGameObject().GetWorld() != &world) continue;
         if (!best || candidate->Priority() > best->Priority() ||
             (candidate->Priority() == best->Priority() && candidate->ActivationOrder() > best->ActivationOrder()))
             best = candidate;

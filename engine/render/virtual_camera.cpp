@@ -20,12 +20,7 @@ uint64_t g_activations = 0;
 
 }  // namespace
 
-std::vector<VirtualCamera*> VirtualCamera::ActiveIn(const World& world) {
-    std::vector<VirtualCamera*> cameras;
-    for (VirtualCamera* camera : Registry())
-        if (&camera->GetGameObject().GetWorld() == &world) cameras.push_back(camera);
-    return cameras;
-}
+const std::vector<VirtualCamera*>& VirtualCamera::Enabled() { return Registry(); }
 
 void VirtualCamera::OnEnable() {
     m_activationOrder = ++g_activations;

@@ -16,7 +16,6 @@
 namespace engine {
 
 class Transform;
-class World;
 
 class VirtualCamera : public Component {
 public:
@@ -43,8 +42,8 @@ public:
     // Grows with every enabling, across all virtual cameras.
     uint64_t ActivationOrder() const { return m_activationOrder; }
 
-    // The enabled virtual cameras of a world, in no particular order.
-    static std::vector<VirtualCamera*> ActiveIn(const World& world);
+    // The enabled virtual cameras of every world, in no particular order.
+    static const std::vector<VirtualCamera*>& Enabled();
 
     void OnEnable() override;
     void OnDisable() override;
