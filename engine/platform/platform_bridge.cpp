@@ -1,0 +1,20 @@
+#include "engine/platform/platform_bridge.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<PlatformBridge>& Installed() {
+    static std::shared_ptr<PlatformBridge> installed = std::make_shared<DesktopPlatformBridge>();
+    return installed;
+}
+
+}  // namespace
+
+PlatformBridge& Platform::Bridge() { return *Installed(); }
+
+void Platform::SetBridge(std::shared_ptr<PlatformBridge> bridge) {
+    Installed() = bridge ? std::move(bridge) : std::make_shared<DesktopPlatformBridge>();
+}
+
+}  // namespace engine
