@@ -1,0 +1,22 @@
+#pragma once
+// The text side of a table load: fetching the resource and parsing it as one JSON object of
+// records. Each failure writes one error line that names the table and what is wrong.
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Kavo::Database {
+
+// The text of the table's resource from the current world's resources.
+std::optional<std::string> LoadTableText(std::string_view tableName);
+
+// The table text as a JSON object with at least one member, kept in member order.
+std::optional<nlohmann::ordered_json> ParseTableText(std::string_view tableName, std::string_view text);
+
+// The error line of a record that is not an object or has a field of the wrong type.
+void LogRecordError(std::string_view tableName, const std::string& recordKey, const std::string& problem);
+
+}  // namespace Kavo::Database
