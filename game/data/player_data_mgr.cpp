@@ -1,0 +1,41 @@
+#include "game/data/player_data_mgr.h"
+
+#include "game/core/event_manager.h"
+#include "game/core/game_event_types.h"
+#include "game/core/singleton.h"
+
+#include "engine/core/prefs.h"
+#include "engine/core/world.h"
+
+namespace {
+
+engine::Prefs& Store() { return engine::World::Current().GetPrefs(); }
+
+void Announce(int eventName, const Kavo::Event::EventData& payload) {
+    Kavo::Singleton<Kavo::Event::EventManager>::Instance().SendEvent(eventName, payload);
+}
+
+}  // namespace
+
+int PlayerDataMgr::MapLevel() const { return Store().GetInt(PLAYER_MAP_LEVEL_KEY, 1); }
+
+void PlayerDataMgr::SetMapLevel(int level) {
+    Store().SetInt(PLAYER_MAP_LEVEL_KEY, level);
+    Store().Save();
+}
+
+std::string PlayerDataMgr::Name() const { return Store().GetString(PLAYER_NAME_KEY, "You"); }
+
+void PlayerDataMgr::SetName(const std::string& name) {
+    Store().SetString(PLAYER_NAME_KEY, name);
+    Store().Save();
+    Announce(EGameEventTypes::ON_PLAYER_NAME_CHANGE, {});
+}
+
+int PlayerDataMgr::Coin() const { return Store().GetInt(PLAYER_COIN_KEY, 0); }
+
+void PlayerDataMgr::SetCoin(int coin) {
+    Store().SetInt(PLAYER_COIN_KEY, coin);
+    Store().Save();
+    Announce(EGameEventTypes::ON_PLAYER_COIN_CHANGE, coin);
+}

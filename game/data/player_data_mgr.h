@@ -1,0 +1,30 @@
+#pragma once
+// PlayerDataMgr: the player's stored progress (map level, name, coin total) in the engine's
+// preference store. Nothing is cached: every read goes to the store, and every write stores
+// the value, saves the store and then, for the name and the coins, announces the change.
+
+#include "engine/core/component.h"
+
+#include <string>
+
+class PlayerDataMgr : public engine::Component {
+public:
+    // 1 when never stored.
+    int MapLevel() const;
+    void SetMapLevel(int level);
+
+    // The player's name, "You" when never stored. Hides the scene object name of Object.
+    std::string Name() const;
+    // Sends ON_PLAYER_NAME_CHANGE without payload after saving.
+    void SetName(const std::string& name);
+
+    // 0 when never stored.
+    int Coin() const;
+    // Sends ON_PLAYER_COIN_CHANGE with the new total after saving.
+    void SetCoin(int coin);
+
+private:
+    static constexpr const char* PLAYER_MAP_LEVEL_KEY = "PLAYER_MAP_LEVEL_KEY";
+    static constexpr const char* PLAYER_NAME_KEY = "PLAYER_NAME_KEY";
+    static constexpr const char* PLAYER_COIN_KEY = "PLAYER_COIN_KEY";
+};
