@@ -5,6 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 
+#include <cmath>
+
 namespace engine {
 
 Canvas& Canvas::Create(World& world, std::string name, int sortingOrder) {
@@ -35,23 +37,50 @@ glm::vec2 Canvas::Size() {
     return Rect().Size();
 }
 
+glm::ivec2 Canvas::TargetSize() const {
+    if (const Camera* camera = m_renderCamera.Get()) return {camera->PixelWidth(), camera->PixelHeight()};
+    if (!World::HasCurrent()) return {0, 0};
+    const Input& input = World::Current().GetInput();
+    return {input.ScreenWidth(), input.ScreenHeight()};
+}
+
 float Canvas::ScaleFactor() const {
-    if (!World::HasCurrent()) return 1.0f;
-    const int width = World::Current().GetInput().ScreenWidth();
+    const Canvas* root = RootCanvasOf(GetTransform());
+    const int width = (root ? root : this)->TargetSize().x;
     return width > 0 ? static_cast<float>(width) / RectTransform::kReferenceWidth : 1.0f;
 }
 
 void Canvas::SyncWithScreen() {
-    if (!IsRootCanvas() || !World::HasCurrent()) return;
-    const Input& input = World::Current().GetInput();
-    const glm::vec2 size = RectTransform::CanvasSizeForScreen(input.ScreenWidth(), input.ScreenHeight());
+    if (!IsRootCanvas()) return;
+    const glm::ivec2 target = TargetSize();
+    if (target.x <= 0 || target.y <= 0) return;
+    const glm::vec2 size = RectTransform::CanvasSizeForScreen(target.x, target.y);
     RectTransform& rect = Rect();
     // Equal anchors make the size independent of whatever the canvas hangs under.
     const glm::vec2 center(0.5f);
     if (rect.AnchorMin() != center) rect.SetAnchorMin(center);
     if (rect.AnchorMax() != center) rect.SetAnchorMax(center);
     if (rect.SizeDelta() != size) rect.SetSizeDelta(size);
-    if (rect.AnchoredPosition() != glm::vec2(0.0f)) rect.SetAnchoredPosition(glm::vec2(0.0f));
+    if (const Camera* camera = m_renderCamera.Get())
+        StandInFrontOf(*camera, size.y);
+    else if (rect.AnchoredPosition() != glm::vec2(0.0f))
+        rect.SetAnchoredPosition(glm::vec2(0.0f));
+}
+
+void Canvas::StandInFrontOf(const Camera& camera, float canvasHeight) {
+    const Transform& eye = camera.GetTransform();
+    const float halfHeight = camera.Orthographic()
+                                 ? camera.OrthographicSize()
+                                 : std::tan(glm::radians(camera.FieldOfView()) * 0.5f) * m_planeDistance;
+    const float scale = 2.0f * halfHeight / canvasHeight;
+    RectTransform& rect = Rect();
+    const Transform* parent = rect.Parent();
+    const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
+    // The pivot goes on the view axis, so the rectangle's centre must be there.
+    const glm::vec2 centerFromPivot = (glm::vec2(0.5f) - rect.Pivot()) * rect.Size() * scale;
+    rect.SetRotation(eye.Rotation());
+    rect.SetLocalScale(glm::vec3(scale) / parentScale);
+    rect.SetPosition(eye.Position() + eye.Rotation() * glm::vec3(-centerFromPivot, m_planeDistance));
 }
 
 void Canvas::Awake() { SyncWithScreen(); }

@@ -6,8 +6,14 @@
 // world origin for a root object). Canvases with a higher sorting order draw, and take
 // pointer hits, above those with a lower one; between equal orders the later created is on top.
 // A canvas below another canvas is part of that canvas's drawing and takes its sorting order.
+//
+// A root canvas with a render camera is sized to that camera's target instead of the screen
+// and stands in front of the camera at the plane distance, facing it and scaled to fill its
+// view, so that the camera's screen points and the canvas's agree.
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
 
 #include <glm/glm.hpp>
 
@@ -29,11 +35,17 @@ public:
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
 
+    Camera* RenderCamera() const { return m_renderCamera.Get(); }
+    void SetRenderCamera(Camera* camera) { m_renderCamera = camera; }
+    // World units from the render camera along its view; 100 on construction.
+    float PlaneDistance() const { return m_planeDistance; }
+    void SetPlaneDistance(float distance) { m_planeDistance = distance; }
+
     bool IsRootCanvas() const;
     RectTransform& Rect() const;
     // The canvas rectangle's size in canvas units.
     glm::vec2 Size();
-    // Screen pixels per canvas unit.
+    // Screen (or render camera target) pixels per canvas unit.
     float ScaleFactor() const;
 
     // Screen pixels (origin bottom left) to this canvas's own space (origin at its pivot) and
@@ -54,8 +66,13 @@ public:
 
 private:
     Canvas& Root();
+    // The pixel size the canvas fills: the render camera's target, or the screen.
+    glm::ivec2 TargetSize() const;
+    void StandInFrontOf(const Camera& camera, float canvasHeight);
 
     int m_sortingOrder = 0;
+    Ref<Camera> m_renderCamera;
+    float m_planeDistance = 100.0f;
 };
 
 }  // namespace engine
