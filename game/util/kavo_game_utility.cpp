@@ -1,6 +1,7 @@
 #include "game/util/kavo_game_utility.h"
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform_bridge.h"
 
 #include <algorithm>
@@ -156,6 +157,11 @@ std::vector<engine::SystemLanguage> KavoGameUtility::GetAllSystemLanguage() {
     std::vector<engine::SystemLanguage> languages;
     for (const auto& [language, code] : CountryCodes()) languages.push_back(language);
     return languages;
+}
+
+std::vector<engine::RaycastResult> KavoGameUtility::GetEventSystemRaycastResults() {
+    if (!engine::World::HasCurrent()) return {};
+    return engine::RaycastAll(engine::World::Current().GetInput().PointerPosition());
 }
 
 }  // namespace Kavo::Utils

@@ -1,12 +1,13 @@
 #pragma once
 // KavoGameUtility: device and locale helpers. The device identifier (the platform's secure
 // setting, else the Wi-Fi hardware address), Unix time to and from calendar time in UTC, the
-// country code and English country name of a system language, and the cloning of a UI element
-// template into a list.
+// country code and English country name of a system language, the UI elements under the
+// pointer, and the cloning of a UI element template into a list.
 
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/platform/system_language.h"
+#include "engine/ui/raycaster.h"
 
 #include <chrono>
 #include <filesystem>
@@ -53,6 +54,9 @@ public:
     static std::string GetCountryName(engine::SystemLanguage language);
     // Every language of the country-code table in table order: 43, Hungarian last.
     static std::vector<engine::SystemLanguage> GetAllSystemLanguage();
+
+    // Every UI element under the current world's pointer, topmost first; empty without a world.
+    static std::vector<engine::RaycastResult> GetEventSystemRaycastResults();
 
     // `count` active clones of the unit's object, each a child of `parent` (when given) with the
     // unit's local position, rotation and scale; the list holds each clone's T.

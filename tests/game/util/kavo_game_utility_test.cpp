@@ -1,9 +1,13 @@
 #include "game/util/kavo_game_utility.h"
 
 #include "engine/core/log.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/fake_platform_bridge.h"
 #include "engine/platform/platform_bridge.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +270,42 @@ TEST_F(DeviceIdentifierTest, TheDesktopBridgeHasNoSecureSettingSoTheAddressFileI
     engine::Platform::SetBridge(nullptr);
     EXPECT_EQ(KavoGameUtility::GetDeviceUniqueIdentifier(WriteAddressFile("00:1a:2b:3c:4d:5e\n")), "001a2b3c4d5e");
     EXPECT_STREQ(KavoGameUtility::WIFI_ADDRESS_FILE, "/sys/class/net/wlan0/address");
+}
+
+// ---------------------------------------------------------------- UI under the pointer
+
+TEST(KavoGameUtilityRaycastTest, ListsTheElementsUnderThePointerTopmostFirst) {
+    engine::World world;
+    world.GetInput().SetScreen(1280, 720, 300.0f);  // one pixel per canvas unit
+    engine::Canvas& canvas = engine::Canvas::Create(world, "Canvas");
+    const auto box = [&](const char* name, engine::Transform& parent, glm::vec2 center) {
+        engine::GameObject& object = world.CreateUIObject(name, &parent);
+        auto& rect = static_cast<engine::RectTransform&>(object.GetTransform());
+        rect.SetSizeDelta({100.0f, 100.0f});
+        rect.SetAnchoredPosition(center);
+        object.AddComponent<engine::Image>();
+        return &object;
+    };
+    engine::GameObject* back = box("Back", canvas.GetTransform(), {0.0f, 0.0f});
+    box("Front", back->GetTransform(), {20.0f, 0.0f});
+    box("Aside", canvas.GetTransform(), {300.0f, 0.0f});
+
+    const auto namesAt = [&](glm::vec2 pixel) {
+        world.GetInput().MoveTo(pixel);
+        world.Step();
+        std::vector<std::string> names;
+        for (const engine::RaycastResult& hit : KavoGameUtility::GetEventSystemRaycastResults())
+            names.push_back(hit.gameObject->Name());
+        return names;
+    };
+    EXPECT_EQ(namesAt({660.0f, 360.0f}), (std::vector<std::string>{"Front", "Back"}));
+    EXPECT_EQ(namesAt({600.0f, 360.0f}), (std::vector<std::string>{"Back"}));
+    EXPECT_EQ(namesAt({940.0f, 380.0f}), (std::vector<std::string>{"Aside"}));
+    EXPECT_TRUE(namesAt({10.0f, 10.0f}).empty());
+}
+
+TEST(KavoGameUtilityRaycastTest, WithoutAWorldThereIsNothingUnderThePointer) {
+    EXPECT_TRUE(KavoGameUtility::GetEventSystemRaycastResults().empty());
 }
 
 // ---------------------------------------------------------------- cloning UI elements
