@@ -7,6 +7,7 @@
 // Float to half rounds to nearest, ties to even, like the IEEE conversion. A NaN stays a NaN
 // and keeps the top ten bits of its fraction, quiet bit included, as they are (it is not
 // quieted); a NaN whose payload lies only in the dropped low bits becomes 0x7C01 / 0xFC01.
+// Pass a half as uint16_t: a plain int picks the overload that reads a float's bit pattern.
 
 #include <bit>
 #include <cstdint>
