@@ -1,0 +1,133 @@
+#include "game/ui/finish_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/tween/tween_factories.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rich_text.h"
+#include "game/cooking/food_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/game_event_types.h"
+#include "game/core/singleton.h"
+#include "game/data/player_data_mgr.h"
+#include "game/ui/common_money_anim_ui.h"
+#include "game/ui/consts.h"
+#include "game/ui/main_hud.h"
+#include "game/ui/ui_mgr.h"
+
+#include <string>
+
+namespace {
+constexpr float kPanelStartY = 1500.0f;
+constexpr float kPanelDropTime = 0.5f;
+constexpr float kCoinGroupFadeTime = 0.6f;
+constexpr float kWindowCountTime = 1.0f;
+constexpr float kHudCountTime = 1.2f;
+}  // namespace
+
+void FinishUI::Awake() {
+    UIWindow::Awake();
+    m_winInitPosY = m_winBg->LocalPosition().y;
+}
+
+void FinishUI::OnDisable() { Reset(); }
+
+void FinishUI::Init(bool isWin, const std::string& resultDishID, int getCoin) {
+    m_getCoin = getCoin;
+    m_isWin = isWin;
+    const std::string dishName = Kavo::Singleton<FoodManager>::Instance().GetDishName(resultDishID);
+    m_resultDishName->SetText(dishName);
+    m_loseDishName->SetText(dishName);
+    m_coinGroup->SetAlpha(0.0f);
+    m_currentCoinVale = 0;
+
+    engine::Transform& panel = isWin ? *m_winBg : *m_loseBg;
+    panel.GetGameObject().SetActive(false);
+    m_clickContinue->GetGameObject().SetActive(false);
+    m_victoryEffect->SetActive(false);
+
+    if (m_getCoin >= 1) {
+        UpdateCoinTxt();
+        engine::DOFade(*m_coinGroup, 1.0f, kCoinGroupFadeTime);
+    }
+
+    m_winInitPosY = panel.LocalPosition().y;
+    glm::vec3 position = panel.LocalPosition();
+    position.y = kPanelStartY;
+    panel.SetLocalPosition(position);
+    panel.GetGameObject().SetActive(true);
+    // The panel is part of this window, so the tween dies with it.
+    engine::DOLocalMoveY(panel, m_winInitPosY, kPanelDropTime)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([this] { OnWinMoveFinish(); });
+}
+
+void FinishUI::OnClickNext() {
+    m_winBg->GetGameObject().SetActive(false);
+    m_loseBg->GetGameObject().SetActive(false);
+    m_clickContinue->GetGameObject().SetActive(false);
+    if (m_getCoin <= 0) {
+        SendNextEvent();
+        return;
+    }
+    const MainHUD* hud = Hud();
+    const engine::Transform* target = hud ? hud->GetMoneyRoot() : nullptr;
+    const glm::vec3 targetPos = target ? target->Position() : m_moneyAnim->GetTransform().Position();
+    m_moneyAnim->Play(targetPos, [self = engine::Ref<FinishUI>(this)] {
+        if (self) self->OnMoneyAnimFlyFinish();
+    });
+}
+
+void FinishUI::UpdateCoinTxt() { m_coinTxt->SetText(std::to_string(m_currentCoinVale)); }
+
+void FinishUI::OnWinMoveFinish() {
+    if (m_isWin) {
+        m_victoryEffect->SetActive(true);
+        if (m_getCoin >= 1) CountCoinsTo(m_getCoin, kWindowCountTime, [this] { UpdateCoinTxt(); }, nullptr);
+    }
+    m_clickContinue->GetGameObject().SetActive(true);
+}
+
+void FinishUI::OnMoneyAnimFlyFinish() {
+    if (!Actived() || m_hasPlayMoneyAnim) return;
+    m_hasPlayMoneyAnim = true;
+    m_currentCoinVale = Kavo::Singleton<PlayerDataMgr>::Instance().Coin();
+    CountCoinsTo(
+        m_currentCoinVale + m_getCoin, kHudCountTime, [this] { ShowHudCoins(); }, [this] { OnAddMoneyAnimFinish(); });
+}
+
+// Runs only while the window lives: the count-up's tween is tied to it.
+void FinishUI::OnAddMoneyAnimFinish() {
+    PlayerDataMgr& playerData = Kavo::Singleton<PlayerDataMgr>::Instance();
+    playerData.SetCoin(playerData.Coin() + m_getCoin);
+    SendNextEvent();
+}
+
+void FinishUI::Reset() {
+    if (engine::GameObject* effect = m_victoryEffect.Get()) effect->SetActive(false);
+}
+
+void FinishUI::CountCoinsTo(int to, float duration, std::function<void()> onStep, std::function<void()> onDone) {
+    engine::DOInt([this] { return m_currentCoinVale; }, [this](int value) { m_currentCoinVale = value; }, to, duration)
+        .SetEase(engine::Ease::OutCubic)
+        .SetTarget(*this)
+        .OnUpdate(std::move(onStep))
+        .OnComplete(std::move(onDone));
+}
+
+void FinishUI::ShowHudCoins() {
+    MainHUD* hud = Hud();
+    if (!hud) return;
+    hud->UpdateCoinTxt(m_currentCoinVale);
+    hud->PlayMoneyFlyAnim();
+}
+
+void FinishUI::SendNextEvent() {
+    Kavo::Singleton<Kavo::Event::EventManager>::Instance().SendEvent(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN,
+                                                                     m_isWin);
+}
+
+MainHUD* FinishUI::Hud() {
+    UIMgr* ui = UIMgr::Instance();
+    return ui ? ui->GetUI<MainHUD>(Consts::UI::MainHUD) : nullptr;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// FinishUI: the window that ends a level. The panel of the result drops in with the dish's
+// name, a win counts the window's coins up, and the continue button bursts the coins into the
+// HUD, counts the HUD up, stores the new total and sends ON_FINISH_UI_CLICK_NEXT_BTN.
+
+#include "engine/core/ref.h"
+#include "game/ui/ui_window.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class RichText;
+class Text;
+class Transform;
+}  // namespace engine
+
+class CommonMoneyAnimUI;
+class MainHUD;
+
+class FinishUI : public UIWindow {
+public:
+    // Hides like every window, then takes the win panel's rest height.
+    void Awake() override;
+    void OnDisable() override;
+
+    void Init(bool isWin, const std::string& resultDishID, int getCoin);
+    // Bound to the continue button.
+    void OnClickNext();
+
+    // Set by the template.
+    engine::Ref<engine::Transform> m_winBg;
+    engine::Ref<engine::Transform> m_loseBg;
+    engine::Ref<engine::CanvasGroup> m_coinGroup;
+    engine::Ref<engine::RichText> m_coinTxt;
+    engine::Ref<engine::GameObject> m_victoryEffect;
+    engine::Ref<engine::Button> m_clickContinue;
+    engine::Ref<CommonMoneyAnimUI> m_moneyAnim;
+    engine::Ref<engine::Text> m_resultDishName;
+    engine::Ref<engine::Text> m_loseDishName;
+
+private:
+    void UpdateCoinTxt();
+    void OnWinMoveFinish();
+    void OnMoneyAnimFlyFinish();
+    void OnAddMoneyAnimFinish();
+    void Reset();
+    // Counts m_currentCoinVale to `to`; the tween dies with the window.
+    void CountCoinsTo(int to, float duration, std::function<void()> onStep, std::function<void()> onDone);
+    void ShowHudCoins();
+    void SendNextEvent();
+    static MainHUD* Hud();
+
+    int32_t m_currentCoinVale = 0;
+    int32_t m_getCoin = 0;
+    bool m_isWin = false;
+    bool m_hasPlayMoneyAnim = false;
+    float m_winInitPosY = 0.0f;
+};
