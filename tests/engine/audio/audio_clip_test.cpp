@@ -21,7 +21,9 @@ void PutLe(std::vector<uint8_t>& bytes, uint32_t value, int size) {
     for (int i = 0; i < size; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-void PutTag(std::vector<uint8_t>& bytes, const char* tag) { bytes.insert(bytes.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& bytes, const char* tag) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 // A PCM WAV file; an odd-sized chunk before the format and a claimed data size are optional.
 std::vector<uint8_t> Wav(int channels, int rate, int bits, uint32_t frames, bool extraChunk = false,
