@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -83,8 +84,16 @@ void Canvas::StandInFrontOf(const Camera& camera, float canvasHeight) {
     rect.SetPosition(eye.Position() + eye.Rotation() * glm::vec3(-centerFromPivot, m_planeDistance));
 }
 
-void Canvas::Awake() { SyncWithScreen(); }
-void Canvas::Update() { SyncWithScreen(); }
+void Canvas::Awake() {
+    if (!dynamic_cast<RectTransform*>(&GetTransform())) {
+        Log::Error("The canvas on {0} needs a UI object; it takes no part in the UI", GetGameObject().Name());
+        return;
+    }
+    SyncWithScreen();
+}
+void Canvas::Update() {
+    if (dynamic_cast<RectTransform*>(&GetTransform())) SyncWithScreen();
+}
 
 glm::vec3 Canvas::ScreenToWorld(const glm::vec2& screen) {
     Canvas& root = Root();

@@ -42,6 +42,8 @@ public:
     void SetPlaneDistance(float distance) { m_planeDistance = distance; }
 
     bool IsRootCanvas() const;
+    // A canvas lives on a UI object (World::CreateUIObject); on any other it logs an error
+    // when it wakes and takes no hits, and its rectangle and conversions must not be used.
     RectTransform& Rect() const;
     // The canvas rectangle's size in canvas units.
     glm::vec2 Size();

@@ -53,8 +53,9 @@ std::vector<RaycastResult> RaycastAll(const glm::vec2& screenPoint) {
     if (!World::HasCurrent()) return {};
     int canvasIndex = 0;
     for (Canvas* canvas : World::Current().FindObjectsOfType<Canvas>()) {
-        if (!canvas->Enabled() || !canvas->IsRootCanvas()) continue;
         const GameObject& object = canvas->GetGameObject();
+        if (!canvas->Enabled() || !canvas->IsRootCanvas()) continue;
+        if (!dynamic_cast<const RectTransform*>(&object.GetTransform())) continue;
         const Transform* parent = object.GetTransform().Parent();
         const GroupState outer = parent ? GroupStateOf(parent->GetGameObject()) : GroupState{};
         Walk walk{canvas, canvasIndex++, canvas->ScreenToWorld(screenPoint), 0, &hits};

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -264,6 +265,18 @@ TEST_F(CanvasTest, RotatedAndScaledElementsAreHitWhereTheyAreDrawn) {
     EXPECT_EQ(NamesAt({100.0f, 140.0f}), (std::vector<std::string>{"bar"}));
     EXPECT_TRUE(NamesAt({180.0f, 0.0f}).empty());
     ExpectVec(*ScreenCenterOf(Rect(bar.GetGameObject())), Screen({100.0f, 0.0f}));
+}
+
+TEST_F(CanvasTest, ACanvasOnAPlainObjectSaysSoAndTakesNoHits) {
+    Log::SetConsoleEnabled(false);
+    LogCapture log;
+    GameObject& plain = world.CreateGameObject("plain");
+    plain.AddComponent<Canvas>();
+    Log::SetConsoleEnabled(true);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The canvas on plain needs a UI object; it takes no part in the UI"));
+    Box("box", plain.GetTransform(), {0.0f, 0.0f}, {100.0f, 100.0f});
+    world.Step();
+    EXPECT_TRUE(RaycastAll(Screen({0.0f, 0.0f})).empty());
 }
 
 TEST_F(CanvasTest, ScreenCenterOfIsWhereAClickHitsTheElement) {
