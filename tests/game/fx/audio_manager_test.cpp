@@ -1,0 +1,215 @@
+#include "game/fx/audio_manager.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using Kavo::Audio::AudioManager;
+using engine::AudioSource;
+using engine::GameObject;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    AudioManagerTest() : world(Config()), manager(world.CreateGameObject("Audio").AddComponent<AudioManager>()) {}
+
+    static engine::WorldConfig Config() {
+        engine::WorldConfig config;
+        config.assetsDir = COOKING_TEST_ASSETS;
+        return config;
+    }
+
+    engine::Transform& Root() const { return *manager.GetTransform().Find(AudioManager::ROOT_NAME); }
+    // The two music sources are the root's first children; effect sources follow.
+    AudioSource& Source(int child) const { return *Root().GetChild(child)->GetGameObject().GetComponent<AudioSource>(); }
+    const std::string& NameOf(int child) const { return Root().GetChild(child)->GetGameObject().Name(); }
+    int ActiveEffectSources() const {
+        int active = 0;
+        for (int i = 2; i < Root().ChildCount(); ++i) active += Root().GetChild(i)->GetGameObject().ActiveSelf();
+        return active;
+    }
+    // Whole frames until a countdown of `seconds` reaches zero; the clips used do not end on a
+    // frame boundary, where float rounding would pick the frame.
+    static int FramesFor(float seconds) { return static_cast<int>(std::ceil(seconds / kFrame)); }
+    static float LengthOf(const std::string& clip) { return engine::AudioClip::Load(clip)->length; }
+
+    engine::World world;
+    AudioManager& manager;
+};
+
+TEST_F(AudioManagerTest, CreationBuildsTheRootWithTwoSilentMusicSources) {
+    ASSERT_NE(manager.GetTransform().Find("[AudioManager]"), nullptr);
+    ASSERT_EQ(Root().ChildCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(NameOf(i), "New Game Object");
+        EXPECT_EQ(Source(i).Volume(), 0.0f);
+        EXPECT_FALSE(Source(i).IsPlaying());
+    }
+}
+
+TEST_F(AudioManagerTest, TracksAlternateBetweenTheTwoSourcesAndTheOldOneFadesOutOverOneSecond) {
+    manager.PlayBGM("bgm_kitchen", true, 1.0f);
+    EXPECT_EQ(NameOf(1), "[BGM] - bgm_kitchen");
+    EXPECT_TRUE(Source(1).IsPlaying());
+    EXPECT_TRUE(Source(1).Loop());
+    EXPECT_EQ(NameOf(0), "New Game Object");
+    EXPECT_FALSE(Source(0).IsPlaying());
+
+    world.StepSeconds(3.0f);
+    ASSERT_EQ(Source(1).Volume(), 1.0f);
+    manager.PlayBGM("bgm_menu", false, 0.6f);
+    EXPECT_EQ(NameOf(0), "[BGM] - bgm_menu");
+    EXPECT_TRUE(Source(0).IsPlaying());
+    // The fade-out's first step ran with the call: the start volume over 1 s per frame.
+    for (int frame = 1; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        world.Step();
+        EXPECT_NEAR(Source(1).Volume(), 1.0f - (frame + 1) * kFrame, 1e-4f);
+        EXPECT_TRUE(Source(1).IsPlaying());
+    }
+    // Silent after one second; the step that finds it silent stops it (the float sum of the
+    // sixty steps leaves a hair above zero, so that takes one step more).
+    world.Step();
+    EXPECT_EQ(Source(1).Volume(), 0.0f);
+    world.Step();
+    EXPECT_FALSE(Source(1).IsPlaying());
+    EXPECT_EQ(Source(1).Volume(), 1.0f) << "a stopped track gets its start volume back";
+
+    manager.PlayBGM("bgm_kitchen", true, 1.0f);
+    EXPECT_TRUE(Source(1).IsPlaying()) << "the third track is back on the first source used";
+    EXPECT_EQ(NameOf(1), "[BGM] - bgm_kitchen");
+}
+
+TEST_F(AudioManagerTest, ANameContainedInThePlayingSourcesNameLeavesTheTrackAlone) {
+    manager.PlayBGM("bgm_kitchen", true, 1.0f);
+    world.StepSeconds(3.0f);
+    for (const char* name : {"bgm_kitchen", "kitchen", "[BGM]", ""}) {
+        SCOPED_TRACE(name);
+        manager.PlayBGM(name, false, 0.3f);
+        EXPECT_EQ(NameOf(1), "[BGM] - bgm_kitchen");
+        EXPECT_EQ(Source(1).Volume(), 1.0f);
+        EXPECT_TRUE(Source(1).Loop());
+        EXPECT_FALSE(Source(0).IsPlaying());
+    }
+    // The same name on a stopped source plays again, on the other source.
+    manager.StopBGM();
+    manager.PlayBGM("bgm_kitchen", false, 1.0f);
+    EXPECT_TRUE(Source(0).IsPlaying());
+}
+
+struct FadeInCase {
+    float volume;
+    float perSecond;  // the rise with the music's fade time of 0.5 s
+};
+
+TEST_F(AudioManagerTest, AFadeInRisesAtItsRateEveryFrameAndEndsOnTheAskedVolume) {
+    const FadeInCase cases[] = {{1.0f, 0.4f}, {0.2f, 0.4f}, {0.15f, 0.1f}, {0.0f, 0.0f}};
+    int source = 0;
+    for (const FadeInCase& c : cases) {
+        SCOPED_TRACE(c.volume);
+        manager.StopBGM();
+        manager.PlayBGM("bgm_kitchen", true, c.volume);
+        source = 1 - source;
+        const AudioSource& music = Source(source);
+        const float step = c.perSecond * kFrame;
+        const int steps = c.volume > 0.0f ? static_cast<int>(std::lround(c.volume / step)) : 0;
+        // The first step rose with the call. The last one may overshoot by a rounding hair's
+        // worth of a step for one frame; the next frame sets the asked volume.
+        for (int frame = 0; frame + 1 < steps; ++frame) {
+            SCOPED_TRACE(frame);
+            EXPECT_NEAR(music.Volume(), (frame + 1) * step, 1e-4f);
+            world.Step();
+        }
+        EXPECT_LE(music.Volume(), std::min(1.0f, c.volume + step));
+        world.StepFrames(2);
+        EXPECT_EQ(music.Volume(), c.volume);
+        EXPECT_TRUE(music.IsPlaying());
+        world.StepFrames(10);
+        EXPECT_EQ(music.Volume(), c.volume);
+    }
+}
+
+TEST_F(AudioManagerTest, FadingOutASilentTrackStopsItAtOnce) {
+    manager.PlayBGM("bgm_kitchen", true, 0.0f);
+    ASSERT_TRUE(Source(1).IsPlaying());
+    manager.FadeoutBGM();
+    EXPECT_FALSE(Source(1).IsPlaying());
+}
+
+TEST_F(AudioManagerTest, AnEffectSourceIsHandedBackAfterTheClipsLengthWhateverThePitch) {
+    const float length = LengthOf("SFX/sfx_win");
+    for (float pitch : {1.0f, 2.0f, 0.5f}) {
+        SCOPED_TRACE(pitch);
+        manager.PlaySFX("sfx_win", pitch);
+        GameObject& effect = Root().GetChild(2)->GetGameObject();
+        AudioSource& source = *effect.GetComponent<AudioSource>();
+        EXPECT_EQ(effect.Name(), "[SFX] - sfx_win");
+        EXPECT_EQ(source.Pitch(), pitch);
+        world.StepFrames(FramesFor(length) - 1);
+        EXPECT_TRUE(effect.ActiveSelf()) << "busy for the whole clip length";
+        EXPECT_EQ(source.IsPlaying(), pitch <= 1.0f) << "a faster clip has ended, a slower one still plays";
+        world.Step();
+        EXPECT_FALSE(effect.ActiveSelf());
+        EXPECT_FALSE(source.IsPlaying());
+        EXPECT_EQ(Root().ChildCount(), 3) << "one source serves effects one after the other";
+    }
+}
+
+TEST_F(AudioManagerTest, BusySourcesAddNewOnesAndTheFirstHandedBackIsTakenFirst) {
+    manager.AdjustSFXVolume(0.5f);
+    manager.PlaySFX("sfx_coin", 1.0f);
+    manager.PlaySFX("sfx_lose", 1.0f);
+    ASSERT_EQ(Root().ChildCount(), 4);
+    AudioSource& coin = Source(2);
+    EXPECT_EQ(coin.Volume(), 0.5f);
+    EXPECT_EQ(ActiveEffectSources(), 2);
+
+    world.StepFrames(FramesFor(LengthOf("SFX/sfx_coin")));
+    EXPECT_EQ(ActiveEffectSources(), 1);
+    world.StepFrames(FramesFor(LengthOf("SFX/sfx_lose")));
+    EXPECT_EQ(ActiveEffectSources(), 0);
+
+    manager.AdjustSFXVolume(0.8f);
+    manager.PlaySFX("sfx_pickup", 1.0f);
+    EXPECT_EQ(Root().ChildCount(), 4);
+    EXPECT_EQ(NameOf(2), "[SFX] - sfx_pickup") << "the coin's source came back first";
+    EXPECT_EQ(NameOf(3), "[SFX] - sfx_lose");
+    EXPECT_EQ(coin.Volume(), 0.8f);
+    EXPECT_TRUE(coin.IsPlaying());
+}
+
+TEST_F(AudioManagerTest, AMissingClipWritesAnErrorAndChangesNothing) {
+    manager.PlayBGM("bgm_kitchen", true, 1.0f);
+    world.StepSeconds(3.0f);
+    engine::LogCapture log;
+    manager.PlayBGM("bgm_nowhere", true, 1.0f);
+    manager.PlaySFX("sfx_nowhere", 1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[AudioManager] - no this bgm = bgm_nowhere can play"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[AudioManager] - no this sfx = sfx_nowhere can play"));
+    world.StepSeconds(2.0f);
+    EXPECT_TRUE(Source(1).IsPlaying());
+    EXPECT_EQ(Source(1).Volume(), 1.0f);
+    EXPECT_EQ(NameOf(0), "New Game Object");
+    EXPECT_EQ(Root().ChildCount(), 2);
+}
+
+TEST_F(AudioManagerTest, AnEffectsTimerOutlivingItsManagerFindsNothingToHandBack) {
+    manager.PlaySFX("sfx_win", 1.0f);
+    world.Destroy(manager.GetGameObject());
+    world.Step();
+    world.StepSeconds(LengthOf("SFX/sfx_win") + 0.5f);
+    EXPECT_EQ(world.FindObjectOfType<AudioSource>(), nullptr);
+}
+
+}  // namespace
