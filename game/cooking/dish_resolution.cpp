@@ -2,6 +2,8 @@
 
 #include "game/cooking/food_manager.h"
 
+#include "game/core/shuffle_utility.h"
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -109,8 +111,8 @@ std::string FoodManager::GetWrongDish(const std::string& recipeType, const std::
 
     const std::string* chosen = nullptr;
     if (!strays.empty()) {
-        // One stray key, each equally likely, drawn from the seeded global source.
-        const std::string& probe = strays[RandomIndex(strays.size())];
+        Kavo::Utils::ShuffleUtility::Shuffle(strays);
+        const std::string& probe = strays.front();
         for (const std::string& other : otherRecipeTypes) {
             if (Contains(GetIngredientsByRecipeID(other), probe)) {
                 chosen = &other;

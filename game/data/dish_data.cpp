@@ -2,19 +2,12 @@
 
 #include "game/data/record_reader.h"
 
+#include "game/core/string_utility.h"
+
 namespace Kavo::Database {
 
 void DishData::TransferDynamicData() {
-    IngredientDatas.clear();
-    std::vector<std::string> pieces;
-    std::string::size_type start = 0;
-    while (start <= keyIngredient.size()) {
-        std::string::size_type end = keyIngredient.find(';', start);
-        if (end == std::string::npos) end = keyIngredient.size();
-        if (end > start) pieces.push_back(keyIngredient.substr(start, end - start));
-        start = end + 1;
-    }
-    IngredientDatas = std::move(pieces);
+    IngredientDatas = StringUtility::SplitStringToList(keyIngredient);
 }
 
 void ReadRecord(RecordReader& reader, DishData& dish) {

@@ -1,4 +1,5 @@
 #include "game/cooking/food_manager.h"
+#include "game/core/shuffle_utility.h"
 #include "game/core/singleton.h"
 #include "game/data/database_manager.h"
 
@@ -72,6 +73,7 @@ protected:
         std::set<std::string> results;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
             engine::Random::InitState(seed);
+            Kavo::Utils::ShuffleUtility::ResetForTests(seed + 1000);  // a stream of its own
             results.insert(resolve());
         }
         return results;
