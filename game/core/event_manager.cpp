@@ -25,12 +25,32 @@ private:
     size_t& m_depth;
 };
 
+// Matches the containers of this very listener.
+auto HoldsListener(const IEventListener& listener) {
+    return [&listener](const EventManager::ListenerContainer& c) { return c.Listener() == &listener; };
+}
+
 }  // namespace
 
+std::vector<EventManager::EventListeners>::iterator EventManager::LowerBound(int eventName) {
+    return std::lower_bound(m_eventListeners.begin(), m_eventListeners.end(), eventName,
+                            [](const EventListeners& e, int name) { return e.eventName < name; });
+}
+
+EventManager::Listeners* EventManager::Find(int eventName) {
+    const auto at = LowerBound(eventName);
+    return at != m_eventListeners.end() && at->eventName == eventName ? &at->listeners : nullptr;
+}
+
+EventManager::Listeners& EventManager::FindOrAdd(int eventName) {
+    auto at = LowerBound(eventName);
+    if (at == m_eventListeners.end() || at->eventName != eventName) at = m_eventListeners.insert(at, {eventName, {}});
+    return at->listeners;
+}
+
 void EventManager::RegisterListener(int eventName, IEventListener& listener, int priority) {
-    Listeners& list = m_eventListeners[eventName];
-    const auto holds = [&listener](const ListenerContainer& c) { return c.Listener() == &listener; };
-    if (std::any_of(list.begin(), list.end(), holds)) {
+    Listeners& list = FindOrAdd(eventName);
+    if (std::any_of(list.begin(), list.end(), HoldsListener(listener))) {
         engine::Log::Exception("[EventManager] - Listener is already registered for this object.");
         return;
     }
@@ -41,18 +61,18 @@ void EventManager::RegisterListener(int eventName, IEventListener& listener, int
 }
 
 void EventManager::RemoveListener(int eventName, IEventListener& listener) {
-    const auto found = m_eventListeners.find(eventName);
-    if (found == m_eventListeners.end()) return;
-    std::erase_if(found->second, [&listener](const ListenerContainer& c) { return c.Listener() == &listener; });
+    Listeners* list = Find(eventName);
+    if (!list) return;
+    std::erase_if(*list, HoldsListener(listener));
 }
 
 std::optional<EventResult> EventManager::SendEvent(int eventName, const EventData& eventData) {
-    const auto found = m_eventListeners.find(eventName);
-    if (found == m_eventListeners.end()) return std::nullopt;
+    const Listeners* list = Find(eventName);
+    if (!list) return std::nullopt;
     const size_t depth = m_sendDepth;
     if (m_sendBuffers.size() == depth) m_sendBuffers.emplace_back();
-    m_sendBuffers[depth].assign(found->second.begin(), found->second.end());
-    const size_t count = found->second.size();
+    m_sendBuffers[depth].assign(list->begin(), list->end());
+    const size_t count = list->size();
     const DepthScope scope(m_sendDepth);
     for (size_t i = 0; i < count; ++i) {
         IEventListener* listener = m_sendBuffers[depth][i].Listener();  // null once the listener is gone
@@ -63,8 +83,8 @@ std::optional<EventResult> EventManager::SendEvent(int eventName, const EventDat
 }
 
 void EventManager::ForgetListener(IEventListener& listener) {
-    const auto holds = [&listener](const ListenerContainer& c) { return c.Listener() == &listener; };
-    for (auto& [eventName, list] : m_eventListeners) std::erase_if(list, holds);
+    const auto holds = HoldsListener(listener);
+    for (EventListeners& event : m_eventListeners) std::erase_if(event.listeners, holds);
     for (size_t depth = 0; depth < m_sendDepth; ++depth)
         for (ListenerContainer& container : m_sendBuffers[depth])
             if (holds(container)) container = ListenerContainer(nullptr, container.Priority());

@@ -8,7 +8,6 @@
 #include "game/core/i_event_listener.h"
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace Kavo::Event {
@@ -39,9 +38,19 @@ public:
 
 private:
     using Listeners = std::vector<ListenerContainer>;
+    struct EventListeners {
+        int eventName;
+        Listeners listeners;  // sorted by priority
+    };
 
-    // Sorted per event. A send copies its event's list, so the list is the snapshot it reads.
-    std::unordered_map<int, Listeners> m_eventListeners;
+    std::vector<EventListeners>::iterator LowerBound(int eventName);
+    // The event's list, or null when the event never had a registration.
+    Listeners* Find(int eventName);
+    Listeners& FindOrAdd(int eventName);
+
+    // Ordered by event id: a game has a few dozen events, and a binary search over them is
+    // cheaper than hashing. A send copies its event's list, so the list is its snapshot.
+    std::vector<EventListeners> m_eventListeners;
     // One reusable copy per nesting depth of sends, indexed afresh at every step because a
     // nested send may grow this list.
     std::vector<Listeners> m_sendBuffers;

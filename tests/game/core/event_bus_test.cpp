@@ -127,6 +127,18 @@ TEST_F(EventBusTest, ListenerRegisteredDuringADispatchIsCalledFromTheNextSendOn)
     EXPECT_EQ(calls, (std::vector<std::string>{"newcomer", "registrar"}));
 }
 
+TEST_F(EventBusTest, HandlerSubscribingToManyNewEventsDoesNotDisturbTheDispatch) {
+    EventListener subscriber, later;
+    subscriber.ListenForEvent(kEvent, [&](const EventData&) {
+        calls.push_back("subscriber");
+        for (int id = 1000; id < 1064; ++id) subscriber.ListenForEvent(id, [](const EventData&) {});
+    }, false, 1);
+    Record(later, "later");
+    Send();
+    EXPECT_EQ(calls, (std::vector<std::string>{"subscriber", "later"}));
+    EXPECT_TRUE(subscriber.IsListener(1063));
+}
+
 TEST_F(EventBusTest, DestroyLeavesTheBusForEveryEvent) {
     EventListener listener;
     Record(listener, "a", 0, kEvent);
