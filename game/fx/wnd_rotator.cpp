@@ -1,0 +1,5 @@
+#include "game/fx/wnd_rotator.h"
+
+#include "engine/core/transform.h"
+
+void WNDRotator::FixedUpdate() { GetTransform().Rotate(rotationSpeed); }
