@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween_manager.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/ui/consts.h"

@@ -6,6 +6,7 @@
 #include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 #include "game/cooking/food_manager.h"
 #include "game/core/event_listener.h"

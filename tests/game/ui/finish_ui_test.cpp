@@ -1,0 +1,223 @@
+// The finish screen: the result panel, the window's count-up, the coin burst into the HUD, the
+// stored reward and the "next" event.
+
+#include "ui_test_world.h"
+
+#include "engine/core/game_object.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rich_text.h"
+#include "game/core/game_event_types.h"
+#include "game/ui/common_money_anim_ui.h"
+#include "game/ui/common_money_anim_unit.h"
+#include "game/ui/consts.h"
+#include "game/ui/finish_ui.h"
+#include "game/ui/main_hud.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using Kavo::Event::EventData;
+using ui_test::Frames;
+
+namespace {
+
+const std::string kDish = "dish_deluxe_burger";
+constexpr int kStoredCoins = 250;
+
+class FinishUITest : public ui_test::UIWorldTest {
+protected:
+    FinishUITest() : nextEvents(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN) {}
+
+    void SetUp() override {
+        LoadFoodCatalogue();
+        PlayerData().SetCoin(kStoredCoins);
+        hud = ui->ShowUI<MainHUD>(Consts::UI::MainHUD);
+        ASSERT_NE(hud, nullptr);
+        hud->UpdateUI();
+        finish = ui->ShowUI<FinishUI>(Consts::UI::FinishUI);
+        ASSERT_NE(finish, nullptr);
+    }
+
+    std::string WindowCoins() const { return finish->m_coinTxt->GetText(); }
+    std::string HudCoins() const { return hud->m_coinTxt->GetText(); }
+    // The coins the window's burst has cloned (its first child is the coin it clones).
+    int BurstCoins() const { return finish->m_moneyAnim->GetTransform().ChildCount() - 1; }
+    void ClickContinue() { Click(finish->m_clickContinue->GetTransform()); }
+    // Init, then steps until the panel has landed and the continue button shows.
+    void InitAndLand(bool isWin, int getCoin) {
+        finish->Init(isWin, kDish, getCoin);
+        Step(Frames(0.5f));
+        ASSERT_TRUE(finish->m_clickContinue->GetGameObject().ActiveSelf());
+    }
+
+    MainHUD* hud = nullptr;
+    FinishUI* finish = nullptr;
+    ui_test::EventRecorder nextEvents;
+};
+
+TEST_F(FinishUITest, AWinDropsThePanelFadesTheCounterInAndCountsToTheReward) {
+    finish->Init(true, kDish, 100);
+    const std::string dishName = Kavo::Singleton<FoodManager>::Instance().GetDishName(kDish);
+    EXPECT_FALSE(dishName.empty());
+    EXPECT_EQ(finish->m_resultDishName->GetText(), dishName);
+    EXPECT_EQ(finish->m_loseDishName->GetText(), dishName);
+    EXPECT_EQ(WindowCoins(), "0");
+    EXPECT_EQ(finish->m_coinGroup->Alpha(), 0.0f);
+    const engine::Transform& panel = *finish->m_winBg;
+    const float restY = 150.0f;
+    EXPECT_EQ(panel.LocalPosition().y, 1500.0f);
+    EXPECT_FALSE(finish->m_loseBg->GetGameObject().ActiveSelf());
+
+    Step(Frames(0.5f) - 1);
+    EXPECT_FALSE(finish->m_clickContinue->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(finish->m_victoryEffect->ActiveSelf());
+    Step();  // landed
+    EXPECT_FLOAT_EQ(panel.LocalPosition().y, restY);
+    EXPECT_TRUE(finish->m_clickContinue->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(finish->m_victoryEffect->ActiveSelf());
+    EXPECT_EQ(WindowCoins(), "0");
+
+    Step(Frames(0.6f) - Frames(0.5f) - 1);
+    EXPECT_LT(finish->m_coinGroup->Alpha(), 1.0f);
+    Step();
+    EXPECT_FLOAT_EQ(finish->m_coinGroup->Alpha(), 1.0f);
+
+    Step(Frames(1.0f) - (Frames(0.6f) - Frames(0.5f)) - 1);
+    EXPECT_NE(WindowCoins(), "0");
+    Step();
+    EXPECT_EQ(WindowCoins(), "100");
+    EXPECT_TRUE(nextEvents.payloads.empty());
+}
+
+// Coins are paid on a win and, when the caller grants them, on a loss too.
+class FinishUIRewardTest : public FinishUITest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FinishUIRewardTest, ContinueBurstsCoinsCountsTheHudUpStoresTheRewardAndSendsTheResult) {
+    const bool isWin = GetParam();
+    InitAndLand(isWin, 100);
+    Step(Frames(1.0f));
+    EXPECT_EQ(WindowCoins(), isWin ? "100" : "0");  // a loss never counts in the window
+    EXPECT_FLOAT_EQ(finish->m_coinGroup->Alpha(), 1.0f);
+
+    ClickContinue();
+    EXPECT_FALSE(finish->m_clickContinue->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(finish->m_winBg->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(finish->m_loseBg->GetGameObject().ActiveSelf());
+    EXPECT_GE(BurstCoins(), CommonMoneyAnimUI::kMinCoins);
+    EXPECT_LE(BurstCoins(), CommonMoneyAnimUI::kMaxCoins);
+
+    // The HUD count-up starts 1 s after the burst and runs 1.2 s.
+    Step(Frames(1.0f));
+    EXPECT_EQ(HudCoins(), "250");
+    Step(Frames(1.2f) - 1);
+    EXPECT_GT(std::stoi(HudCoins()), kStoredCoins);
+    EXPECT_EQ(PlayerData().Coin(), kStoredCoins);
+    EXPECT_TRUE(nextEvents.payloads.empty());
+    Step();
+    EXPECT_EQ(HudCoins(), "350");
+    EXPECT_EQ(PlayerData().Coin(), kStoredCoins + 100);
+    EXPECT_EQ(nextEvents.payloads, (std::vector<EventData>{isWin}));
+    // Every step of the count restarted the icon's pulse; the last one plays out.
+    Step();
+    EXPECT_GT(hud->m_coinRoot->LocalScale().x, 1.0f);
+
+    Step(Frames(3.0f));
+    EXPECT_EQ(PlayerData().Coin(), kStoredCoins + 100);
+    EXPECT_EQ(nextEvents.payloads.size(), 1u);
+}
+
+// A loss, and a win that pays nothing.
+class FinishUINoCoinTest : public FinishUITest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FinishUINoCoinTest, ContinueSendsTheResultAtOnceAndStoresNothing) {
+    const bool isWin = GetParam();
+    InitAndLand(isWin, 0);
+    EXPECT_EQ(finish->m_victoryEffect->ActiveSelf(), isWin);
+    EXPECT_EQ(finish->m_loseBg->GetGameObject().ActiveSelf(), !isWin);
+    Step(Frames(1.0f));
+    EXPECT_EQ(finish->m_coinGroup->Alpha(), 0.0f);
+    EXPECT_EQ(WindowCoins(), "0");
+    EXPECT_EQ(world.GetTweens().ActiveCount(), 0);  // no count-up
+
+    ClickContinue();
+    EXPECT_EQ(nextEvents.payloads, (std::vector<EventData>{isWin}));
+    EXPECT_EQ(BurstCoins(), 0);
+    Step(Frames(3.0f));
+    EXPECT_EQ(PlayerData().Coin(), kStoredCoins);
+    EXPECT_EQ(HudCoins(), "250");
+    EXPECT_EQ(nextEvents.payloads.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(WinAndLoss, FinishUIRewardTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WinAndLoss, FinishUINoCoinTest, ::testing::Bool());
+
+// The window goes before the reward is paid: hidden (destroy false) before the burst ends,
+// or destroyed (true) during the HUD count-up.
+class FinishUIGoneTest : public FinishUITest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FinishUIGoneTest, AWindowGoneBeforeTheCountEndsStoresNothing) {
+    const bool destroy = GetParam();
+    InitAndLand(true, 100);
+    ClickContinue();
+    Step(destroy ? Frames(1.5f) : Frames(0.5f));
+    if (destroy)
+        world.Destroy(finish->GetGameObject());
+    else
+        ui->CloseUI(Consts::UI::FinishUI);
+    Step(Frames(3.0f));
+    EXPECT_EQ(PlayerData().Coin(), kStoredCoins);
+    EXPECT_TRUE(nextEvents.payloads.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenAndDestroyed, FinishUIGoneTest, ::testing::Bool());
+
+class CoinBurstTest : public ui_test::UIWorldTest {
+protected:
+    CommonMoneyAnimUI& Burst() { return *ui->m_moneyAnimUI; }
+    std::vector<engine::Transform*> Coins() {
+        const auto& children = Burst().GetTransform().Children();
+        return {children.begin() + 1, children.end()};
+    }
+};
+
+TEST_F(CoinBurstTest, EveryBurstHasTenToFourteenCoins) {
+    std::vector<int> sizes;
+    int total = 0;
+    for (int burst = 0; burst < 60; ++burst) {
+        Burst().Play({0.0f, 0.0f, 0.0f}, nullptr);
+        const int now = static_cast<int>(Coins().size());
+        sizes.push_back(now - total);
+        total = now;
+    }
+    EXPECT_EQ(*std::min_element(sizes.begin(), sizes.end()), 10);
+    EXPECT_EQ(*std::max_element(sizes.begin(), sizes.end()), 14);
+}
+
+TEST_F(CoinBurstTest, CoinsJumpAtMostTheFlyRangeThenLandOnTheTargetAndSwitchOff) {
+    const glm::vec3 target{420.0f, 900.0f, 0.0f};
+    Burst().Play(target, nullptr);
+    Step(Frames(0.4f));
+    float widest = 0.0f;
+    for (const engine::Transform* coin : Coins()) {
+        const glm::vec3 offset = coin->LocalPosition();
+        EXPECT_LE(std::abs(offset.x), 200.0f);
+        EXPECT_LE(std::abs(offset.y), 200.0f);
+        EXPECT_EQ(offset.z, 0.0f);
+        widest = std::max({widest, std::abs(offset.x), std::abs(offset.y)});
+        EXPECT_TRUE(coin->GetGameObject().ActiveSelf());
+    }
+    EXPECT_GT(widest, 100.0f);
+
+    Step(Frames(1.4f) - Frames(0.4f));
+    for (const engine::Transform* coin : Coins()) {
+        EXPECT_FALSE(coin->GetGameObject().ActiveSelf());
+        EXPECT_NEAR(glm::distance(coin->Position(), target), 0.0f, 1e-3f);
+    }
+}
+
+}  // namespace
