@@ -276,14 +276,18 @@ void World::StepSeconds(float seconds) {
 }
 
 void World::RunStarts() {
+    // Components enabled by a Start also start in this frame, before their first Update.
     std::vector<Component*> queue;
-    queue.swap(m_startQueue);
-    for (Component* component : queue) {
-        component->m_startQueued = false;
-        if (component->IsDestroyPending() || component->m_started) continue;
-        if (!component->IsActiveAndEnabled()) continue;  // queued again on its next OnEnable
-        component->m_started = true;
-        component->Start();
+    while (!m_startQueue.empty()) {
+        queue.clear();
+        queue.swap(m_startQueue);
+        for (Component* component : queue) {
+            component->m_startQueued = false;
+            if (component->IsDestroyPending() || component->m_started) continue;
+            if (!component->IsActiveAndEnabled()) continue;  // queued again on its next OnEnable
+            component->m_started = true;
+            component->Start();
+        }
     }
 }
 

@@ -43,6 +43,21 @@ TEST_F(LifecycleTest, HooksRunInFrameOrderAndStartPrecedesFirstUpdate) {
                                                  "r.Update", "r.LateUpdate"}));
 }
 
+class Activator : public Component {
+public:
+    GameObject* target = nullptr;
+    void Start() override { target->SetActive(true); }
+};
+
+TEST_F(LifecycleTest, ObjectActivatedInStartStartsAndUpdatesInTheSameFrame) {
+    GameObject& later = world.CreateGameObject("later");
+    later.SetActive(false);
+    later.AddComponent<Recorder>();
+    world.CreateGameObject("activator").AddComponent<Activator>().target = &later;
+    world.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, BuildScopeDefersAwakeUntilFieldsAreSet) {
     {
         World::BuildScope build(world);
