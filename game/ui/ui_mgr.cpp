@@ -28,9 +28,7 @@ void UIMgr::CloseAllUI() {
 }
 
 void UIMgr::ShowPopupMsg(const std::string& msg) {
-    PopupMsg* popup = ShowUI<PopupMsg>(Consts::UI::PopupMsg);
-    m_popupMsg = popup;
-    if (popup) popup->Play(msg);
+    if (PopupMsg* popup = ShowUI<PopupMsg>(Consts::UI::PopupMsg)) popup->Play(msg);
 }
 
 void UIMgr::PlayMoneyAnim(const glm::vec3& targetPos, std::function<void()> finishCb) {

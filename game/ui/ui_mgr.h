@@ -22,7 +22,6 @@ class Canvas;
 }  // namespace engine
 
 class CommonMoneyAnimUI;
-class PopupMsg;
 
 class UIMgr : public engine::Component {
 public:
@@ -65,7 +64,6 @@ private:
     // The live cached window of that name, or nullptr.
     UIWindow* FindCached(const std::string& uiName) const;
 
-    engine::Ref<PopupMsg> m_popupMsg;
     // In insertion order; a scene holds a handful of windows, so a scan is the quickest lookup.
     std::vector<std::pair<std::string, engine::Ref<UIWindow>>> m_UIs;
 };
