@@ -1,0 +1,16 @@
+#pragma once
+// The templates of the rival-ranking pieces, in canvas units of the 1280-wide canvas:
+// "UI/RunnerIOStartUI" (the name-entry panel), "UI/RunnerIOEndUI" (the rank board),
+// and "UI/PlayerRankUnit" (one row of the board, which the board clones).
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+inline const std::string kRunnerIOStartUIPath = "UI/RunnerIOStartUI";
+inline const std::string kRunnerIOEndUIPath = "UI/RunnerIOEndUI";
+inline const std::string kPlayerRankUnitPath = "UI/PlayerRankUnit";
+
+void RegisterRankTemplates(engine::World& world);

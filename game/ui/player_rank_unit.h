@@ -1,0 +1,41 @@
+#pragma once
+// PlayerRankUnit: one row of the rank board. Places 1 to 3 show the rank icon "rank_{place}",
+// later places the number "{place}."; the local player's row has its own background.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/tween/tween.h"
+#include "game/ui/player_rank_unit_data.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+class PlayerRankUnit : public engine::Component {
+public:
+    static constexpr int kFirstNumberedRank = 4;
+    static constexpr float kFadeInOffsetX = 500.0f;
+    static constexpr float kFadeInTime = 0.6f;
+
+    void Init(const PlayerRankUnitData& data);
+    // Puts the content 500 units to the left and slides it back after `delay` seconds. A slide
+    // still running is replaced, and the new one ends where the old one would have.
+    void PlayFadeIn(float delay);
+
+    // Set by the template.
+    engine::Ref<engine::Image> m_rankImg;
+    engine::Ref<engine::Text> m_nameTxt;
+    engine::Ref<engine::Text> m_rankNumTxt;
+    engine::Ref<engine::GameObject> m_normalBg;
+    engine::Ref<engine::GameObject> m_playerBg;
+    engine::Ref<engine::Transform> m_root;
+
+private:
+    void ShowRankIcon(int rank);
+
+    engine::Tween m_fadeIn;
+    float m_restX = 0.0f;  // the content's local x while it is not sliding
+};

@@ -1,0 +1,47 @@
+#include "game/ui/runner_io_end_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "game/core/base_timer.h"
+#include "game/core/event_manager.h"
+#include "game/core/game_event_types.h"
+#include "game/core/singleton.h"
+#include "game/core/timer_manager.h"
+#include "game/ui/player_rank_unit.h"
+#include "game/util/kavo_game_utility.h"
+
+using Kavo::Singleton;
+using Kavo::Timer::BaseTimer;
+using Kavo::Timer::TimerManager;
+
+void RunnerIOEndUI::Init(const std::vector<PlayerRankUnitData>& datas) {
+    if (m_units.empty() && m_unit)
+        m_units = Kavo::Utils::KavoGameUtility::CreateUIObjs(m_unitRoot.Get(), *m_unit, kRowCount);
+
+    for (size_t i = 0; i < m_units.size(); ++i) {
+        PlayerRankUnit* row = m_units[i].Get();
+        if (!row) continue;
+        if (i < datas.size()) {
+            row->Init(datas[i]);
+            row->GetGameObject().SetActive(true);
+            row->PlayFadeIn(static_cast<float>(i) * kRowFadeInInterval);
+        } else {
+            row->GetGameObject().SetActive(false);
+        }
+    }
+    HideContinueForAWhile();
+}
+
+void RunnerIOEndUI::HideContinueForAWhile() {
+    m_continueBtn->GetGameObject().SetActive(false);
+    TimerManager& timers = Singleton<TimerManager>::Instance();
+    if (m_continueTimer) timers.Remove(m_continueTimer);
+    m_continueTimer = std::make_shared<BaseTimer>(kContinueDelay, [board = engine::Ref<RunnerIOEndUI>(this)](const std::any&) {
+        if (board && board->m_continueBtn) board->m_continueBtn->GetGameObject().SetActive(true);
+    });
+    timers.Add(m_continueTimer);
+}
+
+void RunnerIOEndUI::OnClickContinue() {
+    Singleton<Kavo::Event::EventManager>::Instance().SendEvent(EGameEventTypes::ON_CLICK_RUNNER_END_UI_CONTINUE);
+}

@@ -1,0 +1,25 @@
+#include "game/ui/runner_io_start_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/input_field.h"
+#include "game/core/event_manager.h"
+#include "game/core/game_event_types.h"
+#include "game/core/singleton.h"
+#include "game/data/player_data_mgr.h"
+
+#include <string>
+
+using Kavo::Singleton;
+
+void RunnerIOStartUI::Awake() { m_nameInput->SetText(Singleton<PlayerDataMgr>::Instance().Name()); }
+
+void RunnerIOStartUI::OnChangeName() {
+    PlayerDataMgr& playerData = Singleton<PlayerDataMgr>::Instance();
+    const std::string& typed = m_nameInput->GetText();
+    if (playerData.Name() != typed) playerData.SetName(typed);
+}
+
+void RunnerIOStartUI::OnClickStart() {
+    Singleton<Kavo::Event::EventManager>::Instance().SendEvent(EGameEventTypes::ON_CLICK_RUNNER_START_UI_START);
+    GetGameObject().SetActive(false);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// RunnerIOStartUI: the panel before a run where the player types a name. The field starts with
+// the stored name; an edited name is stored (which announces ON_PLAYER_NAME_CHANGE), and the
+// start button sends ON_CLICK_RUNNER_START_UI_START and closes the panel.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class InputField;
+}
+
+class RunnerIOStartUI : public engine::Component {
+public:
+    // Shows the stored name in the field.
+    void Awake() override;
+    // Bound to the end of an edit of the name field: stores a name that differs from the stored one.
+    void OnChangeName();
+    // Bound to the start button.
+    void OnClickStart();
+
+    // Set by the template.
+    engine::Ref<engine::InputField> m_nameInput;
+};

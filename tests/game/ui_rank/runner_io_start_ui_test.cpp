@@ -1,0 +1,78 @@
+// The name-entry panel: it opens with the stored name, stores an edited one once per edit,
+// and its start button sends its event and closes the panel.
+
+#include "rank_test_world.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/input_field.h"
+#include "game/core/game_event_types.h"
+#include "game/ui/runner_io_start_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace {
+
+class RunnerIOStartUITest : public rank_test::RankWorldTest {
+protected:
+    RunnerIOStartUITest()
+        : nameChanges(EGameEventTypes::ON_PLAYER_NAME_CHANGE), starts(EGameEventTypes::ON_CLICK_RUNNER_START_UI_START) {}
+
+    void OpenPanel() {
+        panel = Open<RunnerIOStartUI>(kRunnerIOStartUIPath);
+        ASSERT_NE(panel, nullptr);
+        Step();
+    }
+    engine::InputField& Field() const { return *panel->m_nameInput; }
+    // Focuses the field as a tap would, types and ends the edit with a line break.
+    void Retype(const std::string& name) {
+        Field().ActivateInputField();
+        Field().SetText("");
+        Field().Type(name + "\n");
+    }
+
+    RunnerIOStartUI* panel = nullptr;
+    ui_test::EventRecorder nameChanges;
+    ui_test::EventRecorder starts;
+};
+
+TEST_F(RunnerIOStartUITest, OpensWithTheStoredNameOrTheDefault) {
+    OpenPanel();
+    EXPECT_EQ(Field().GetText(), "You");
+
+    PlayerData().SetName("Chef Mia");
+    nameChanges.payloads.clear();
+    OpenPanel();
+    EXPECT_EQ(Field().GetText(), "Chef Mia");
+    EXPECT_TRUE(nameChanges.payloads.empty());
+}
+
+TEST_F(RunnerIOStartUITest, StoresAnEditedNameOnceAndAnUnchangedOneNever) {
+    OpenPanel();
+    Retype("Noodle Ned");
+    EXPECT_EQ(PlayerData().Name(), "Noodle Ned");
+    EXPECT_EQ(nameChanges.payloads.size(), 1u);
+
+    Retype("Noodle Ned");
+    Field().ActivateInputField();
+    Field().DeactivateInputField();
+    EXPECT_EQ(nameChanges.payloads.size(), 1u);
+
+    Retype("noodle ned");  // names compare case by case
+    EXPECT_EQ(PlayerData().Name(), "noodle ned");
+    EXPECT_EQ(nameChanges.payloads.size(), 2u);
+}
+
+TEST_F(RunnerIOStartUITest, StartSendsItsEventAndClosesThePanel) {
+    OpenPanel();
+    const engine::Transform* start = panel->GetTransform().Find("Start");
+    ASSERT_NE(start, nullptr);
+    Click(*start);
+    ASSERT_EQ(starts.payloads.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(starts.payloads[0]));
+    EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
