@@ -90,7 +90,8 @@ void AddOutline(GameObject& object, float width) {
 // A labelled button whose picture takes the pointer; a click calls `onClick` on the component
 // while it lives.
 template <class Owner>
-engine::Button& AddButton(World& world, GameObject& object, std::string caption, Owner& owner, void (Owner::*onClick)()) {
+engine::Button& AddButton(World& world, GameObject& object, std::string caption, Owner& owner,
+                          void (Owner::*onClick)()) {
     object.AddComponent<engine::Image>().SetColor(kGreen);
     GameObject& label = Stretched(world, "Label", &object);
     AddLabel(label, std::move(caption), 56, kWhite);

@@ -36,7 +36,8 @@ void RunnerIOEndUI::HideContinueForAWhile() {
     m_continueBtn->GetGameObject().SetActive(false);
     TimerManager& timers = Singleton<TimerManager>::Instance();
     if (m_continueTimer) timers.Remove(m_continueTimer);
-    m_continueTimer = std::make_shared<BaseTimer>(kContinueDelay, [board = engine::Ref<RunnerIOEndUI>(this)](const std::any&) {
+    const engine::Ref<RunnerIOEndUI> board(this);
+    m_continueTimer = std::make_shared<BaseTimer>(kContinueDelay, [board](const std::any&) {
         if (board && board->m_continueBtn) board->m_continueBtn->GetGameObject().SetActive(true);
     });
     timers.Add(m_continueTimer);

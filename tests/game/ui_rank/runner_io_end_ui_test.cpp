@@ -173,7 +173,9 @@ TEST(PlayerRankUnitDataTest, WritesItselfAsJson) {
     EXPECT_EQ((PlayerRankUnitData{3, "Mia \"Mochi\"", true}).ToString(),
               R"({"Rank":3,"Name":"Mia \"Mochi\"","IsLocalPlayer":true})");
     EXPECT_EQ((PlayerRankUnitData{}).ToString(), R"({"Rank":0,"Name":"","IsLocalPlayer":false})");
-    EXPECT_EQ((PlayerRankUnitData{1, "Bo\xff", false}).ToString(), "{\"Rank\":1,\"Name\":\"Bo\xEF\xBF\xBD\",\"IsLocalPlayer\":false}");
+    // A broken UTF-8 byte becomes the replacement character.
+    EXPECT_EQ((PlayerRankUnitData{1, "Bo\xff", false}).ToString(),
+              "{\"Rank\":1,\"Name\":\"Bo\xEF\xBF\xBD\",\"IsLocalPlayer\":false}");
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace {
 class RunnerIOStartUITest : public rank_test::RankWorldTest {
 protected:
     RunnerIOStartUITest()
-        : nameChanges(EGameEventTypes::ON_PLAYER_NAME_CHANGE), starts(EGameEventTypes::ON_CLICK_RUNNER_START_UI_START) {}
+        : nameChanges(EGameEventTypes::ON_PLAYER_NAME_CHANGE),
+          starts(EGameEventTypes::ON_CLICK_RUNNER_START_UI_START) {}
 
     void OpenPanel() {
         panel = Open<RunnerIOStartUI>(kRunnerIOStartUIPath);
