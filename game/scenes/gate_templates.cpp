@@ -1,0 +1,108 @@
+#include "game/scenes/gate_templates.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text_effects.h"
+#include "game/level/change_count_area.h"
+#include "game/level/change_count_obj.h"
+
+#include <array>
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+struct GateTemplate {
+    const char* path;
+    ChangeCountAction action;
+    int32_t value;
+};
+
+constexpr std::array<GateTemplate, 7> kGates{{
+    {"Gate/Multiple2", ChangeCountAction::Multiple, 2},
+    {"Gate/Multiple3", ChangeCountAction::Multiple, 3},
+    {"Gate/Add5", ChangeCountAction::Add, 5},
+    {"Gate/Add10", ChangeCountAction::Add, 10},
+    {"Gate/Sub3", ChangeCountAction::Sub, 3},
+    {"Gate/Sub5", ChangeCountAction::Sub, 5},
+    {"Gate/Divide2", ChangeCountAction::Divide, 2},
+}};
+
+constexpr float kGateHeight = 3.0f;
+constexpr float kGateDepth = 0.5f;
+// The label board is world-space UI: 100 units to one metre.
+constexpr float kBoardScale = 0.01f;
+constexpr glm::vec2 kBoardSize{2 * kGateHalfWidth * 100, 90};
+constexpr glm::vec4 kGrowBoard{0.25f, 0.6f, 0.95f, 0.55f};
+constexpr glm::vec4 kShrinkBoard{0.95f, 0.3f, 0.3f, 0.55f};
+constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kInk{0.1f, 0.1f, 0.2f, 0.8f};
+
+bool Grows(ChangeCountAction action) { return action == ChangeCountAction::Multiple || action == ChangeCountAction::Add; }
+
+// The board over the gate with its label; returns the label.
+engine::RichText& AddLabelBoard(World& world, GameObject& gate, ChangeCountAction action) {
+    GameObject& board = world.CreateUIObject("Board", &gate.GetTransform());
+    board.GetTransform().SetLocalPosition({0.0f, kGateHeight + 0.5f, 0.0f});
+    board.GetTransform().SetLocalScale(glm::vec3(kBoardScale));
+    static_cast<engine::RectTransform&>(board.GetTransform()).SetSizeDelta(kBoardSize);
+    board.AddComponent<engine::Image>().SetColor(Grows(action) ? kGrowBoard : kShrinkBoard);
+
+    GameObject& labelObject = world.CreateUIObject("ActionTxt", &board.GetTransform());
+    static_cast<engine::RectTransform&>(labelObject.GetTransform()).SetSizeDelta(kBoardSize);
+    auto& label = labelObject.AddComponent<engine::RichText>();
+    label.SetFontSize(72);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetColor(kWhite);
+    labelObject.AddComponent<engine::Outline>().SetEffectColor(kInk);
+    return label;
+}
+
+GameObject& BuildCountObj(World& world) {
+    GameObject& root = world.CreateGameObject("CountObj");
+    root.SetTag(kCountObjTag);
+    root.SetLayer(kCountObjLayer);
+    root.AddComponent<ChangeCountObj>();
+    // A trigger, so a crowd of them never blocks the runner.
+    auto& body = root.AddComponent<engine::SphereCollider>();
+    body.SetIsTrigger(true);
+    body.SetRadius(0.4f);
+    body.SetCenter({0.0f, 0.4f, 0.0f});
+    return root;
+}
+
+}  // namespace
+
+GameObject& BuildChangeCountArea(World& world, ChangeCountAction action, int32_t value,
+                                 const std::string& cloneObjName) {
+    World::BuildScope build(world);
+    GameObject& root = world.CreateGameObject("ChangeCountArea");
+    auto& gate = root.AddComponent<ChangeCountArea>();
+    auto& trigger = root.AddComponent<engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize({2 * kGateHalfWidth, kGateHeight, kGateDepth});
+    trigger.SetCenter({0.0f, kGateHeight / 2, 0.0f});
+
+    gate.m_triggerTag = kCountObjTag;
+    gate.m_triggerMask = engine::LayerToMask(kCountObjLayer);
+    gate.m_action = action;
+    gate.m_actionValue = value;
+    gate.CloneObjName = cloneObjName;
+    gate.m_actionTxt = &AddLabelBoard(world, root, action);
+    return root;
+}
+
+void RegisterGateTemplates(World& world) {
+    world.RegisterTemplate(kCountObjTemplate, BuildCountObj);
+    for (const GateTemplate& gate : kGates)
+        world.RegisterTemplate(gate.path, [gate](World& w) -> GameObject& {
+            return BuildChangeCountArea(w, gate.action, gate.value);
+        });
+}
