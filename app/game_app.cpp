@@ -1,32 +1,69 @@
 #include "app/game_app.h"
 
+#include "app/autoplay_bot.h"
+#include "app/level_report.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/core/shuffle_utility.h"
+#include "game/scenes/game_content.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #ifndef COOKING_DEFAULT_ASSETS
 #define COOKING_DEFAULT_ASSETS "assets"
 #endif
 
-int RunGame(const CommandLine& options) {
+namespace {
+
+// Generous: a level takes well under a minute of game time.
+constexpr int kFramesPerLevelLimit = 60 * 120;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "cooking-runner: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& options, std::ostream& report) {
     engine::WorldConfig config;
     config.assetsDir = options.assetsDir.empty() ? COOKING_DEFAULT_ASSETS : options.assetsDir;
     config.dataDir = options.dataDir;
     config.seed = options.seed;
     std::error_code error;
-    if (!std::filesystem::is_directory(config.assetsDir, error)) {
-        std::fprintf(stderr, "cooking-runner: the assets folder %s does not exist\n", config.assetsDir.c_str());
-        return 1;
-    }
+    if (!std::filesystem::is_directory(config.assetsDir, error))
+        return Fail("the assets folder " + config.assetsDir.string() + " does not exist");
+
     engine::World world(config);
-    if (!world.GetPrefs().Usable()) {
-        std::fprintf(stderr, "cooking-runner: cannot use the data folder %s; progress could not be kept\n",
-                     options.dataDir.c_str());
-        return 1;
+    // The shuffles of the track draw from their own generator; the seed fixes them too.
+    Kavo::Utils::ShuffleUtility::Rng().Seed(options.seed);
+    if (!world.GetPrefs().Usable())
+        return Fail("cannot use the data folder " + options.dataDir + "; progress could not be kept");
+    engine::Log::SetFile((std::filesystem::path(options.dataDir) / "cooking-runner.log").string());
+    RegisterGameContent(world);
+    world.LoadSceneNow(kBootScene);
+
+    std::unique_ptr<AutoplayBot> bot;
+    if (options.autoplay != AutoplayMode::None) bot = std::make_unique<AutoplayBot>(options.autoplay, options.seed);
+    LevelReport levels(report, options.reportJsonl);
+
+    const int frameLimit = options.frames > 0 ? options.frames
+                           : options.levels > 0 ? kFramesPerLevelLimit * options.levels
+                                                : kFramesPerLevelLimit;
+    int frame = 0;
+    for (; frame < frameLimit; ++frame) {
+        if (bot) bot->BeforeFrame(world);
+        world.Step();
+        if (world.QuitRequested()) break;
+        if (options.levels > 0 && levels.LevelsFinished() >= options.levels) break;
     }
-    world.StepFrames(options.frames);
-    engine::Log::Info("Ran {0} frames", options.frames);
+    engine::Log::SetFile({});
+    if (world.QuitRequested() && world.QuitStatus() != 0) return Fail("the game stopped; see the log above");
+    if (options.levels > 0 && levels.LevelsFinished() < options.levels)
+        return Fail("only " + std::to_string(levels.LevelsFinished()) + " of " + std::to_string(options.levels) +
+                    " levels finished within " + std::to_string(frame) + " frames");
+    engine::Log::Info("Ran {0} frames, {1} levels finished", frame, levels.LevelsFinished());
     return 0;
 }

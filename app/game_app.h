@@ -3,5 +3,8 @@
 
 #include "app/command_line.h"
 
-// The process exit status: 0 after a clean run, 1 when the game could not start.
-int RunGame(const CommandLine& options);
+#include <ostream>
+
+// The process exit status: 0 after a clean run, 1 when the game could not start or stopped on
+// broken content or a stuck level. Level reports go to `report`.
+int RunGame(const CommandLine& options, std::ostream& report);

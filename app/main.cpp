@@ -2,6 +2,7 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv) {
     const CommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
-    return RunGame(*parsed.options);
+    return RunGame(*parsed.options, std::cout);
 }

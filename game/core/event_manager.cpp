@@ -32,18 +32,24 @@ auto HoldsListener(const IEventListener& listener) {
 
 }  // namespace
 
-std::vector<EventManager::EventListeners>::iterator EventManager::LowerBound(int eventName) {
-    return std::lower_bound(m_eventListeners.begin(), m_eventListeners.end(), eventName,
+template <class Entries>
+auto EventManager::LowerBound(Entries& entries, int eventName) {
+    return std::lower_bound(entries.begin(), entries.end(), eventName,
                             [](const EventListeners& e, int name) { return e.eventName < name; });
 }
 
 EventManager::Listeners* EventManager::Find(int eventName) {
-    const auto at = LowerBound(eventName);
+    const auto at = LowerBound(m_eventListeners, eventName);
     return at != m_eventListeners.end() && at->eventName == eventName ? &at->listeners : nullptr;
 }
 
+int EventManager::ListenerCount(int eventName) const {
+    const auto at = LowerBound(m_eventListeners, eventName);
+    return at != m_eventListeners.end() && at->eventName == eventName ? static_cast<int>(at->listeners.size()) : 0;
+}
+
 EventManager::Listeners& EventManager::FindOrAdd(int eventName) {
-    auto at = LowerBound(eventName);
+    auto at = LowerBound(m_eventListeners, eventName);
     if (at == m_eventListeners.end() || at->eventName != eventName) at = m_eventListeners.insert(at, {eventName, {}});
     return at->listeners;
 }

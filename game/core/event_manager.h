@@ -36,6 +36,9 @@ public:
     // the sends in progress, so no dispatch can reach it afterwards.
     void ForgetListener(IEventListener& listener);
 
+    // How many registrations the event has now.
+    int ListenerCount(int eventName) const;
+
 private:
     using Listeners = std::vector<ListenerContainer>;
     struct EventListeners {
@@ -43,7 +46,8 @@ private:
         Listeners listeners;  // sorted by priority
     };
 
-    std::vector<EventListeners>::iterator LowerBound(int eventName);
+    template <class Entries>
+    static auto LowerBound(Entries& entries, int eventName);
     // The event's list, or null when the event never had a registration.
     Listeners* Find(int eventName);
     Listeners& FindOrAdd(int eventName);

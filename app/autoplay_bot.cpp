@@ -1,0 +1,146 @@
+#include "app/autoplay_bot.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raycaster.h"
+#include "game/cooking/food_manager.h"
+#include "game/core/singleton.h"
+#include "game/level/binary_door.h"
+#include "game/level/ingredient_item.h"
+#include "game/level/main_game_mgr.h"
+#include "game/level/player_controller.h"
+#include "game/ui/common_start_ui.h"
+#include "game/ui/consts.h"
+#include "game/ui/finish_ui.h"
+#include "game/ui/ui_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kMaxHeading = 45.0f;
+}  // namespace
+
+void AutoplayBot::BeforeFrame(engine::World& world) {
+    engine::Input& input = world.GetInput();
+    if (m_finger == Finger::Tapping) {
+        input.Release();
+        m_finger = Finger::Up;
+        return;
+    }
+    MainGameMgr* game = MainGameMgr::Instance();
+    if (!game) return;
+    if (world.SceneLoadCount() != m_levelSeen) {
+        m_levelSeen = world.SceneLoadCount();
+        m_wrongTaken = 0;
+        m_decidedDoor = nullptr;
+    }
+    UIMgr* ui = UIMgr::Instance();
+    switch (game->State()) {
+        case GameState::Init:
+            if (ui)
+                if (CommonStartUI* start = ui->GetUI<CommonStartUI>(Consts::UI::CommonStartUI);
+                    start && start->Actived() && start->m_tapStartArea && start->m_tapStartArea->ActiveInHierarchy())
+                    if (auto* rect = dynamic_cast<engine::RectTransform*>(&start->m_tapStartArea->GetTransform()))
+                        TapButtonOf(world, *rect);
+            break;
+        case GameState::Play:
+            Steer(world);
+            break;
+        case GameState::Finish:
+        case GameState::Failed:
+            if (m_finger == Finger::Steering) Lift(world);
+            if (ui)
+                if (FinishUI* finish = ui->GetUI<FinishUI>(Consts::UI::FinishUI);
+                    finish && finish->Actived() && finish->m_clickContinue &&
+                    finish->m_clickContinue->GetGameObject().ActiveInHierarchy())
+                    if (auto* rect = dynamic_cast<engine::RectTransform*>(&finish->m_clickContinue->GetTransform()))
+                        TapButtonOf(world, *rect);
+            break;
+    }
+}
+
+bool AutoplayBot::TapButtonOf(engine::World& world, const engine::RectTransform& target) {
+    const std::optional<glm::vec2> centre = engine::ScreenCenterOf(target);
+    if (!centre) return false;
+    world.GetInput().MoveTo(*centre);
+    world.GetInput().PressAt(*centre);
+    m_finger = Finger::Tapping;
+    return true;
+}
+
+void AutoplayBot::Lift(engine::World& world) {
+    world.GetInput().Release();
+    m_finger = Finger::Up;
+}
+
+void AutoplayBot::Steer(engine::World& world) {
+    PlayerController* player = PlayerController::Instance();
+    if (!player) return;
+    engine::Input& input = world.GetInput();
+    const float width = static_cast<float>(input.ScreenWidth());
+    if (m_finger != Finger::Steering) {
+        m_anchor = {width * 0.5f, static_cast<float>(input.ScreenHeight()) * 0.3f};
+        input.PressAt(m_anchor);
+        m_finger = Finger::Steering;
+        return;
+    }
+    const glm::vec3 position = player->GetTransform().Position();
+    const std::optional<glm::vec2> target = NextTarget(world, position);
+    // Past the last door pair: straight on to the finish line.
+    const glm::vec2 aim = target.value_or(glm::vec2(0.0f, position.z + 8.0f));
+    const float ahead = std::max(aim.y - position.z, 1.0f);
+    const float heading = glm::degrees(std::atan2(aim.x - position.x, ahead));
+    const float slide = std::clamp(heading / kMaxHeading, -1.0f, 1.0f) * width * 0.5f;
+    input.MoveTo({m_anchor.x + slide, m_anchor.y});
+}
+
+std::optional<glm::vec2> AutoplayBot::NextTarget(engine::World& world, const glm::vec3& player) {
+    const BinaryDoor* next = nullptr;
+    float nextZ = 0.0f;
+    for (BinaryDoor* door : world.FindObjectsOfType<BinaryDoor>()) {
+        // A pair with a pickup taken is behind us.
+        if (!door->m_leftItem || !door->m_rightItem) continue;
+        const float z = door->GetTransform().Position().z;
+        if (z < player.z - 0.25f) continue;
+        if (!next || z < nextZ) {
+            next = door;
+            nextZ = z;
+        }
+    }
+    if (!next) return std::nullopt;
+    if (next != m_decidedDoor) {
+        m_decidedDoor = next;
+        m_decidedRight = WantsRightPickup(*next);
+    }
+    const IngredientItem* left = next->m_leftItem.Get();
+    const IngredientItem* right = next->m_rightItem.Get();
+    const std::vector<std::string> recipe =
+        Kavo::Singleton<FoodManager>::Instance().GetIngredientsByRecipeID(MainGameMgr::Instance()->LevelRecipeType());
+    const auto isRight = [&recipe](const IngredientItem* item) {
+        return item && std::find(recipe.begin(), recipe.end(), item->IngredientID) != recipe.end();
+    };
+    const IngredientItem* good = isRight(left) ? left : right;
+    const IngredientItem* bad = good == left ? right : left;
+    const IngredientItem* chosen = m_decidedRight ? good : bad;
+    const glm::vec3 at = chosen->GetTransform().Position();
+    return glm::vec2(at.x, at.z);
+}
+
+bool AutoplayBot::WantsRightPickup(const BinaryDoor&) {
+    switch (m_mode) {
+        case AutoplayMode::Miss:
+            if (m_wrongTaken > 0) return true;
+            ++m_wrongTaken;
+            return false;
+        case AutoplayMode::Random:
+            return m_random.Range(0, 2) == 0;
+        case AutoplayMode::Perfect:
+        case AutoplayMode::None:
+            return true;
+    }
+    return true;
+}

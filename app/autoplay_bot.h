@@ -1,0 +1,45 @@
+#pragma once
+// AutoplayBot: plays the game through the scripted pointer the way a player does: taps the
+// start screen, keeps a finger down and slides it to steer towards the pickup it wants in the
+// door pair ahead, and presses the finish screen's continue button.
+
+#include "app/command_line.h"
+#include "engine/core/random.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+class World;
+class RectTransform;
+}  // namespace engine
+class BinaryDoor;
+
+class AutoplayBot {
+public:
+    AutoplayBot(AutoplayMode mode, uint32_t seed) : m_mode(mode), m_random(seed) {}
+
+    // Looks at the screen and queues this frame's pointer input; call before each frame.
+    void BeforeFrame(engine::World& world);
+
+private:
+    enum class Finger { Up, Tapping, Steering };
+
+    bool TapButtonOf(engine::World& world, const engine::RectTransform& target);
+    void Steer(engine::World& world);
+    // The x the character should cross the next door pair at, if one lies ahead.
+    std::optional<glm::vec2> NextTarget(engine::World& world, const glm::vec3& player);
+    bool WantsRightPickup(const BinaryDoor& door);
+    void Lift(engine::World& world);
+
+    AutoplayMode m_mode;
+    engine::RandomGenerator m_random;
+    Finger m_finger = Finger::Up;
+    glm::vec2 m_anchor{0.0f};
+    int m_wrongTaken = 0;
+    int m_levelSeen = -1;
+    const BinaryDoor* m_decidedDoor = nullptr;
+    bool m_decidedRight = true;
+};

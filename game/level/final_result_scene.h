@@ -1,0 +1,38 @@
+#pragma once
+// FinalResultScene: the stage at the end of the track. Resolves the carried ingredients into a
+// dish, lets the judge react, serves the dish after 0.5 s and opens the finish screen 1 s later.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+class Judge;
+
+class FinalResultScene : public engine::Component {
+public:
+    // Set by the scene builder.
+    engine::Ref<engine::GameObject> m_foodRoot;
+    engine::Ref<engine::GameObject> m_foodSpawnEffect;
+    engine::Ref<engine::Image> m_dishImg;
+    engine::Ref<Judge> m_judge;
+
+    static constexpr int kWinCoins = 100;
+
+    void PlayFinalResultAnim(const std::string& recipeType, const std::vector<std::string>& inputIngredients);
+
+    // The last result, for reports.
+    const std::string& ResultDish() const { return m_resultDish; }
+    bool IsWin() const { return m_isWin; }
+
+    void Awake() override;
+
+private:
+    std::string m_resultDish;
+    bool m_isWin = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// IngredientItem: one ingredient pickup on the track, and the template of the carried copies.
+// Touched by the player's character it reports its key on the bus and removes itself.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace engine {
+class Image;
+class Text;
+struct Sprite;
+}  // namespace engine
+
+class IngredientItem : public engine::Component {
+public:
+    // Set by the template builder.
+    engine::Ref<engine::Image> m_ingredientImage;
+    engine::Ref<engine::Text> m_ingredientName;
+    engine::Ref<engine::Image> m_bgImage;
+    glm::vec4 m_normalBgColor{1.0f};
+    glm::vec4 m_otherBgColor{1.0f};
+
+    std::string IngredientID;
+    bool m_allowerTrigger = true;
+
+    void Init(const std::string& id, bool isNormal);
+    void SetImage(const engine::Sprite* sprite);
+
+    void OnTriggerEnter(engine::Collider& other) override;
+};

@@ -1,0 +1,166 @@
+#include "game/level/main_game_mgr.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween_factories.h"
+#include "game/cooking/food_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/game_event_types.h"
+#include "game/core/pool_manager.h"
+#include "game/core/scene_instance.h"
+#include "game/core/singleton.h"
+#include "game/data/database_manager.h"
+#include "game/data/player_data_mgr.h"
+#include "game/level/final_result_scene.h"
+#include "game/level/level_object.h"
+#include "game/level/loading_transition_mgr.h"
+#include "game/level/main_camera.h"
+#include "game/level/player_controller.h"
+#include "game/ui/common_start_ui.h"
+#include "game/ui/consts.h"
+#include "game/ui/main_hud.h"
+#include "game/ui/ui_mgr.h"
+
+namespace {
+constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float kFadeTime = 0.6f;
+}  // namespace
+
+MainGameMgr* MainGameMgr::Instance() { return Kavo::SceneInstance<MainGameMgr>::Get(); }
+
+void MainGameMgr::Awake() {
+    using Kavo::Event::EventData;
+    m_eventListener->ListenForEvent(
+        EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN,
+        [this](const EventData&) {
+            OnClickFinishNextBtn();
+        },
+        false, 0);
+    m_eventListener->ListenForEvent(
+        EGameEventTypes::ON_TAP_COMMON_START_UI,
+        [this](const EventData&) {
+            OnTapStartUI();
+        },
+        false, 0);
+    m_eventListener->ListenForEvent(
+        EGameEventTypes::ON_PLAYER_ENTER_FINISH_LINE,
+        [this](const EventData&) {
+            OnPlayerEnterFinishLine();
+        },
+        false, 100);
+    ChangeState(GameState::Init);
+}
+
+void MainGameMgr::OnDestroy() {
+    if (m_eventListener) m_eventListener->Destroy();
+    m_eventListener.reset();
+}
+
+void MainGameMgr::ChangeState(GameState state) {
+    m_state = state;
+    if (state == GameState::Finish)
+        Finish();
+    else if (state == GameState::Init)
+        Init();
+    Kavo::Singleton<Kavo::Event::EventManager>::Instance().SendEvent(EGameEventTypes::ON_MAIN_GAME_STATE_CHANGE,
+                                                                     state);
+}
+
+bool MainGameMgr::InitServices() {
+    m_isInitPool = true;
+    Kavo::Singleton<Kavo::Pool::PoolManager>::Instance();
+    if (!Kavo::Singleton<Kavo::Database::DatabaseManager>::Instance().Initialize()) {
+        // The tables' loader has named what is broken; a level on empty tables is no game.
+        engine::Log::Error("The game's content tables could not be loaded; the game stops");
+        engine::World::Current().RequestQuit(1);
+        return false;
+    }
+    Kavo::Singleton<FoodManager>::Instance().Init();
+    return true;
+}
+
+void MainGameMgr::Init() {
+    if (!m_isInitPool && !InitServices()) return;
+    if (m_transitionObj) m_transitionObj->SetActive(m_isDebug);
+    UIMgr* ui = UIMgr::Instance();
+    if (ui)
+        if (MainHUD* hud = ui->ShowUI<MainHUD>(Consts::UI::MainHUD)) hud->UpdateUI();
+    const int count = static_cast<int>(m_allLevelRecipeTypes.size());
+    const int drawn = engine::Random::Range(0, count);
+    m_otherRecipeType.clear();
+    for (int i = 0; i < count; ++i) {
+        if (i == drawn)
+            m_levelRecipeType = m_allLevelRecipeTypes[static_cast<size_t>(i)];
+        else
+            m_otherRecipeType.push_back(m_allLevelRecipeTypes[static_cast<size_t>(i)]);
+    }
+    if (ui)
+        if (CommonStartUI* start = ui->ShowUI<CommonStartUI>(Consts::UI::CommonStartUI)) {
+            start->Init(CommonStartUIType::Slide);
+            start->SetLevelRecipeType(m_levelRecipeType);
+        }
+    if (m_levelObject) m_levelObject->CreatevLevel(m_levelRecipeType);
+}
+
+void MainGameMgr::OnTapStartUI() {
+    if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(Consts::UI::CommonStartUI);
+    ChangeState(GameState::Play);
+}
+
+void MainGameMgr::OnPlayerEnterFinishLine() {
+    if (m_state == GameState::Play) ChangeState(GameState::Finish);
+}
+
+void MainGameMgr::Finish() {
+    if (MainCamera* rig = MainCamera::Instance()) rig->TransferFinalCam();
+    PlayerController* player = PlayerController::Instance();
+    if (m_finalResultScene)
+        m_finalResultScene->PlayFinalResultAnim(m_levelRecipeType,
+                                                player ? player->GetCarryIngredientIds() : std::vector<std::string>{});
+}
+
+void MainGameMgr::ResetAll() { Kavo::Singleton<Kavo::Pool::PoolManager>::Instance().RecoverAllPools(); }
+
+void MainGameMgr::OnClickFinishNextBtn() {
+    LoadingTransitionMgr* overlay = LoadingTransitionMgr::Instance();
+    const auto next = [this] {
+        if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(Consts::UI::FinishUI);
+        ResetAll();
+        if (LoadingTransitionMgr* fade = LoadingTransitionMgr::Instance()) fade->PlayFadeOut(kBlack, kFadeTime, nullptr);
+        engine::World::Current().LoadScene(Consts::Scene::MainGame);
+    };
+    if (overlay)
+        overlay->PlayFadeIn(kBlack, kFadeTime, next);
+    else
+        next();
+}
+
+void MainGameMgr::PlayMoneyAnim(int getCoin, glm::vec3 targetAnimPos, std::function<void()> finishCb) {
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui) return;
+    engine::Ref<MainGameMgr> self(this);
+    ui->PlayMoneyAnim(targetAnimPos, [self, getCoin, finishCb] {
+        if (!self) return;
+        auto& data = Kavo::Singleton<PlayerDataMgr>::Instance();
+        const int start = data.Coin();
+        auto counter = std::make_shared<int>(start);
+        engine::DOInt([counter] { return *counter; },
+                      [counter](int value) {
+                          *counter = value;
+                          UIMgr* manager = UIMgr::Instance();
+                          MainHUD* hud = manager ? manager->GetUI<MainHUD>(Consts::UI::MainHUD) : nullptr;
+                          if (!hud) return;
+                          hud->UpdateCoinTxt(value);
+                          hud->PlayMoneyFlyAnim();
+                      },
+                      start + getCoin, 1.2f)
+            .SetEase(engine::Ease::OutCubic)
+            .OnComplete([getCoin, finishCb] {
+                auto& store = Kavo::Singleton<PlayerDataMgr>::Instance();
+                store.SetCoin(store.Coin() + getCoin);
+                if (finishCb) finishCb();
+            });
+    });
+}

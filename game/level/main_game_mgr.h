@@ -1,0 +1,63 @@
+#pragma once
+// MainGameMgr: the controller of the game scene. Walks the level's GameState from Init through
+// Play to Finish and, on the finish screen's next, fades out and reloads the scene.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/core/event_listener.h"
+#include "game/level/game_state.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+class FinalResultScene;
+class LevelObject;
+
+class MainGameMgr : public engine::Component {
+public:
+    static MainGameMgr* Instance();
+
+    // Set by the first Init of the process, never cleared; tests reset it.
+    static inline bool m_isInitPool = false;
+    static void ResetProcessState() { m_isInitPool = false; }
+
+    // Set by the scene builder.
+    bool RandomDishMode = false;
+    bool m_isDebug = false;
+    engine::Ref<engine::GameObject> m_transitionObj;
+    engine::Ref<FinalResultScene> m_finalResultScene;
+    engine::Ref<LevelObject> m_levelObject;
+    std::vector<std::string> m_allLevelRecipeTypes{"rec_hamburger", "rec_salad", "rec_cake", "rec_french_desserts",
+                                                   "rec_ramen"};
+
+    std::vector<std::string> m_otherRecipeType;
+
+    GameState State() const { return m_state; }
+    const std::string& LevelRecipeType() const { return m_levelRecipeType; }
+
+    void PlayMoneyAnim(int getCoin, glm::vec3 targetAnimPos, std::function<void()> finishCb);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ChangeState(GameState state);
+    void Init();
+    void Finish();
+    void ResetAll();
+    bool InitServices();
+    void OnClickFinishNextBtn();
+    void OnTapStartUI();
+    void OnPlayerEnterFinishLine();
+
+    std::string m_levelRecipeType = "rec_hamburger";
+    GameState m_state = GameState::Init;
+    std::unique_ptr<Kavo::Event::EventListener> m_eventListener = std::make_unique<Kavo::Event::EventListener>();
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The game scene: one level of the runner. The track with its ground, the character, the
+// camera rig, the door-pair builder, the result stage with the judge and the finish line, the
+// windows' manager and the atlases, and the level's controller.
+
+namespace engine {
+class World;
+}
+
+// Layers of the game scene.
+inline constexpr int kGroundLayer = 9;
+
+// Where the first door pair stands, and the track's size.
+inline constexpr float kFirstDoorZ = 14.0f;
+inline constexpr float kTrackHalfWidth = 5.0f;
+inline constexpr float kTrackLength = 160.0f;
+// The finish line, measured back from the result stage.
+inline constexpr float kFinishLineBeforeStage = 4.0f;
+
+void BuildMainGameScene(engine::World& world);

@@ -1,0 +1,70 @@
+#include "engine/core/game_object.h"
+#include "engine/platform/analytics.h"
+#include "engine/ui/image.h"
+#include "game/core/singleton.h"
+#include "game/level/kavo_logo.h"
+#include "game/level/load_scene_mgr.h"
+#include "game/level/loading_transition_mgr.h"
+#include "tests/e2e/game_fixture.h"
+
+#include <fstream>
+
+namespace {
+
+using Kavo::KavoLogo;
+
+class BootSequenceTest : public GameFixture {
+protected:
+    KavoLogo* Logo() { return world->FindObjectOfType<KavoLogo>(); }
+    float OverlayAlpha() { return LoadingTransitionMgr::Instance()->m_bg->Color().w; }
+    bool OverlayShown() { return LoadingTransitionMgr::Instance()->m_uiRoot->ActiveSelf(); }
+    void StepTo(int frame) {
+        while (frames < frame) Frame();
+    }
+};
+
+TEST_F(BootSequenceTest, LogoThenFadeToBlackLoadWhileBlackAndFadeBackToAFrame) {
+    StartWorld(kBootScene);
+    // 0.4 s fade-in: 24 frames.
+    StepTo(23);
+    EXPECT_EQ(Logo()->State(), KavoLogo::AnimState::FADE_IN);
+    EXPECT_LT(Logo()->Alpha(), 1.0f);
+    StepTo(24);
+    EXPECT_EQ(Logo()->State(), KavoLogo::AnimState::SHOW);
+    EXPECT_FLOAT_EQ(Logo()->m_logo->Color().w, 1.0f);
+    // 0.8 s shown: the load starts 48 frames later.
+    StepTo(71);
+    EXPECT_FALSE(Kavo::Singleton<LoadSceneMgr>::Has());
+    EXPECT_FALSE(OverlayShown());
+    StepTo(72);
+    EXPECT_TRUE(Kavo::Singleton<LoadSceneMgr>::Has());
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f);
+    // 0.6 s to black, then the game scene loads behind the opaque overlay.
+    StepTo(107);
+    EXPECT_EQ(world->ActiveSceneName(), kBootScene);
+    EXPECT_LT(OverlayAlpha(), 1.0f);
+    StepTo(108);
+    EXPECT_EQ(world->ActiveSceneName(), "MainGame");
+    EXPECT_NE(MainGameMgr::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 1.0f);
+    // 0.6 s back over the new scene; then the overlay is gone.
+    StepTo(143);
+    EXPECT_TRUE(OverlayShown());
+    StepTo(144);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f);
+}
+
+TEST_F(BootSequenceTest, BootStartsTheAnalyticsServiceOnce) {
+    StartWorld(kBootScene);
+    Frame();
+    EXPECT_TRUE(world->GetAnalytics().Started());
+    std::ifstream log(dataDir / "analytics.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(log, line));
+    EXPECT_NE(line.find("\"event\":\"session_start\""), std::string::npos);
+    EXPECT_FALSE(std::getline(log, line));
+}
+
+}  // namespace

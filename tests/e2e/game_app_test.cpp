@@ -1,0 +1,104 @@
+#include "app/game_app.h"
+#include "game/core/shuffle_utility.h"
+#include "game/level/main_game_mgr.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               (std::string("cooking_app_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // One run of the program, as a new process would make it.
+    int Run(const std::vector<std::string>& args, std::string& out) {
+        MainGameMgr::ResetProcessState();
+        const CommandLineResult parsed = ParseCommandLine(args);
+        EXPECT_TRUE(parsed.options) << parsed.error;
+        std::ostringstream report;
+        const int status = RunGame(*parsed.options, report);
+        out = report.str();
+        return status;
+    }
+
+    static std::vector<nlohmann::json> Lines(const std::string& text) {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    fs::path root;
+};
+
+TEST_F(GameAppTest, ThreePerfectLevelsStoreTheirCoinsAndASecondRunAddsToThem) {
+    const std::string data = (root / "data").string();
+    std::string out;
+    ASSERT_EQ(Run({"--headless", "--autoplay=perfect", "--levels", "3", "--seed", "5", "--data-dir", data,
+                   "--report=jsonl"},
+                  out),
+              0);
+    auto lines = Lines(out);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i]["level"], i + 1);
+        EXPECT_TRUE(lines[i]["won"]);
+        EXPECT_EQ(lines[i]["coins"], 100);
+        EXPECT_EQ(lines[i]["total"], 100 * static_cast<int>(i + 1));
+        EXPECT_TRUE(lines[i]["recipe"].get<std::string>().starts_with("rec_"));
+        EXPECT_FALSE(lines[i]["carried"].empty());
+        EXPECT_TRUE(lines[i]["dish"].get<std::string>().starts_with("dish_"));
+    }
+    ASSERT_EQ(Run({"--headless", "--autoplay=perfect", "--levels", "3", "--seed", "6", "--data-dir", data,
+                   "--report=jsonl"},
+                  out),
+              0);
+    lines = Lines(out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines.front()["total"], 400);
+    EXPECT_EQ(lines.back()["total"], 600);
+}
+
+TEST_F(GameAppTest, TheSameSeedPlaysTheSameGame) {
+    std::string first;
+    std::string second;
+    ASSERT_EQ(Run({"--headless", "--autoplay=random", "--levels", "2", "--seed", "11", "--data-dir",
+                   (root / "a").string(), "--report=jsonl"},
+                  first),
+              0);
+    ASSERT_EQ(Run({"--headless", "--autoplay=random", "--levels", "2", "--seed", "11", "--data-dir",
+                   (root / "b").string(), "--report=jsonl"},
+                  second),
+              0);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(GameAppTest, ABrokenTableStopsTheGameAtBootNamingTheTable) {
+    const fs::path assets = root / "assets";
+    fs::copy(COOKING_TEST_ASSETS, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "DishDatabase.json") << "{\"dish_a\": {\"name\": ";
+    testing::internal::CaptureStderr();
+    std::string out;
+    const int status = Run({"--headless", "--autoplay=perfect", "--levels", "1", "--data-dir",
+                            (root / "data").string(), "--assets", assets.string(), "--report=jsonl"},
+                           out);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(out.empty());
+    EXPECT_NE(errors.find("DishDatabase"), std::string::npos);
+}
+
+}  // namespace
