@@ -58,3 +58,6 @@ private:
 };
 
 }  // namespace engine
+
+// Handlers of OnTriggerEnter use the full Collider.
+#include "engine/physics/collider.h"
