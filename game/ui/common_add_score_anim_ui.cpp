@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/level/main_camera.h"
 #include "game/ui/add_score_anim_unit.h"
 #include "game/ui/ui_mgr.h"
 
@@ -30,7 +31,8 @@ AddScoreAnimUnit* CommonAddScoreAnimUI::GetUnit() const {
 void CommonAddScoreAnimUI::PlayAnim(int addValue, const glm::vec3& targetPos) {
     AddScoreAnimUnit* unit = GetUnit();
     UIMgr* ui = UIMgr::Instance();
-    const engine::Camera* sceneCamera = engine::Camera::Main();
+    const MainCamera* rig = MainCamera::Instance();
+    const engine::Camera* sceneCamera = rig ? rig->Camera() : nullptr;
     if (!unit || !ui || !ui->UICamera || !sceneCamera) return;
     const glm::vec3 screen = sceneCamera->WorldToScreenPoint(targetPos);
     unit->GetTransform().SetPosition(ui->UICamera->ScreenToWorldPoint(screen));

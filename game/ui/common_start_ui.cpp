@@ -9,6 +9,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_event_types.h"
 #include "game/core/singleton.h"
+#include "game/level/main_game_mgr.h"
 
 namespace {
 constexpr float kJoyStickPathTime = 2.0f;
@@ -41,7 +42,8 @@ void CommonStartUI::Init(CommonStartUIType uiType) {
         case CommonStartUIType::Tap: break;
     }
     m_isDisable = false;
-    // JUDGE_DIALOG
+    const MainGameMgr* game = MainGameMgr::Instance();
+    SetActive(m_judgeDialogRoot, !(game && game->RandomDishMode));
 }
 
 void CommonStartUI::SetLevelRecipeType(const std::string& recipe) {

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_event_types.h"
+#include "game/level/main_game_mgr.h"
 #include "game/ui/common_start_ui.h"
 #include "game/ui/consts.h"
 
@@ -173,5 +174,28 @@ TEST_F(StartUITest, ShowsTheRecipesDisplayNameAndNothingForAnUnknownRecipe) {
     start->SetLevelRecipeType("rec_nothing");
     EXPECT_EQ(start->m_recipeNameTxt->GetText(), "");
 }
+
+// The game flow opens the start screen itself when its level begins.
+class StartUIJudgeTest : public ui_test::UIWorldTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { MainGameMgr::ResetProcessState(); }
+    void TearDown() override { MainGameMgr::ResetProcessState(); }
+};
+
+TEST_P(StartUIJudgeTest, TheJudgesDialogShowsOnlyOutsideRandomDishMode) {
+    const bool randomDishMode = GetParam();
+    {
+        engine::World::BuildScope build(world);
+        world.CreateGameObject("MainGameMgr").AddComponent<MainGameMgr>().RandomDishMode = randomDishMode;
+    }
+    CommonStartUI* start = ui->GetUI<CommonStartUI>(Consts::UI::CommonStartUI);
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->Actived());
+    EXPECT_EQ(start->m_judgeDialogRoot->ActiveSelf(), !randomDishMode);
+    EXPECT_TRUE(start->m_slideRoot->ActiveSelf());
+    EXPECT_FALSE(start->m_recipeNameTxt->GetText().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomDishMode, StartUIJudgeTest, ::testing::Bool());
 
 }  // namespace
