@@ -39,9 +39,7 @@ void UIMgr::PlayMoneyAnim(const glm::vec3& targetPos, std::function<void()> fini
         if (finishCb) finishCb();
         return;
     }
-    m_moneyAnimUI->Play(targetPos, [finishCb = std::move(finishCb)] {
-        if (finishCb) finishCb();
-    });
+    m_moneyAnimUI->Play(targetPos, std::move(finishCb));
 }
 
 UIWindow* UIMgr::FindCached(const std::string& uiName) const {
