@@ -5,6 +5,7 @@
 // "Gate/Sub5", "Gate/Divide2". A gate's root stands on the ground at the track's centre.
 
 #include "game/level/change_count_action.h"
+#include "game/scenes/scene_layers.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,6 @@ class World;
 
 inline const std::string kCountObjTemplate = "Gate/CountObj";
 inline const std::string kCountObjTag = "CountObj";
-inline constexpr int kCountObjLayer = 9;
 // Half the width of a gate's trigger across the track.
 inline constexpr float kGateHalfWidth = 3.2f;
 

@@ -27,6 +27,7 @@
 #include "game/level/player_controller.h"
 #include "game/scenes/character_models.h"
 #include "game/scenes/level_templates.h"
+#include "game/scenes/scene_layers.h"
 #include "game/scenes/ui_templates.h"
 #include "game/ui/atlas_mgr.h"
 #include "game/ui/consts.h"

@@ -7,9 +7,6 @@ namespace engine {
 class World;
 }
 
-// Layers of the game scene.
-inline constexpr int kGroundLayer = 9;
-
 // Where the first door pair stands, and the track's size.
 inline constexpr float kFirstDoorZ = 14.0f;
 inline constexpr float kTrackHalfWidth = 5.0f;

@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_effects.h"
+#include "game/ui/player_name_ui.h"
 #include "game/ui/player_rank_unit.h"
 #include "game/ui/player_rank_unit_column.h"
 #include "game/ui/runner_io_end_ui.h"
@@ -37,6 +38,7 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr int kNameCharacterLimit = 12;
 constexpr float kRowHeight = 130.0f;
 constexpr float kRowGap = 20.0f;
+constexpr float kNameTagScale = 0.01f;
 
 engine::RectTransform& RectOf(GameObject& object) { return static_cast<engine::RectTransform&>(object.GetTransform()); }
 
@@ -190,10 +192,25 @@ GameObject& BuildRunnerIOStartUI(World& world) {
     return root;
 }
 
+// --- the name tag ---
+
+GameObject& BuildPlayerNameUI(World& world) {
+    GameObject& tag = Element(world, "PlayerNameUI", nullptr, {0, 0}, {420, 90});
+    tag.GetTransform().SetLocalScale(glm::vec3(kNameTagScale));
+    auto& nameTag = tag.AddComponent<PlayerNameUI>();
+    AddImage(Stretched(world, "Bg", &tag), kShade);
+    nameTag.m_flag = &AddImage(Element(world, "Flag", &tag, {-150, 0}, {96, 72}), kWhite);
+    GameObject& name = Element(world, "NameTxt", &tag, {50, 0}, {300, 80});
+    nameTag.m_nameTxt = &AddLabel(name, "", 44, kWhite, engine::TextAnchor::MiddleLeft);
+    AddOutline(name, 2.0f);
+    return tag;
+}
+
 }  // namespace
 
 void RegisterRankTemplates(World& world) {
     world.RegisterTemplate(kPlayerRankUnitPath, BuildPlayerRankUnit);
     world.RegisterTemplate(kRunnerIOEndUIPath, BuildRunnerIOEndUI);
     world.RegisterTemplate(kRunnerIOStartUIPath, BuildRunnerIOStartUI);
+    world.RegisterTemplate(kPlayerNameUIPath, BuildPlayerNameUI);
 }

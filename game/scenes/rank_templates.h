@@ -1,7 +1,8 @@
 #pragma once
 // The templates of the rival-ranking pieces, in canvas units of the 1280-wide canvas:
 // "UI/RunnerIOStartUI" (the name-entry panel), "UI/RunnerIOEndUI" (the rank board),
-// and "UI/PlayerRankUnit" (one row of the board, which the board clones).
+// "UI/PlayerRankUnit" (one row of the board, which the board clones) and "UI/PlayerNameUI"
+// (a rival's name tag, sized for the 3D scene: 1 canvas unit is 1 cm).
 
 #include <string>
 
@@ -12,5 +13,6 @@ class World;
 inline const std::string kRunnerIOStartUIPath = "UI/RunnerIOStartUI";
 inline const std::string kRunnerIOEndUIPath = "UI/RunnerIOEndUI";
 inline const std::string kPlayerRankUnitPath = "UI/PlayerRankUnit";
+inline const std::string kPlayerNameUIPath = "UI/PlayerNameUI";
 
 void RegisterRankTemplates(engine::World& world);
