@@ -6,25 +6,12 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
+#include "tests/support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <new>
-
-namespace {
-thread_local long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -81,9 +68,9 @@ TEST(PhysicsAllocationTest, SteadyStepsMovesAndQueriesAllocateNothing) {
     for (int k = 0; k < 3 * period; ++k) step(k);
 
     const int entriesBefore = entries;
-    const long before = g_allocations;
+    const long before = AllocationsOnThisThread();
     for (int k = 0; k < 2 * period; ++k) step(k);
-    const long allocated = g_allocations - before;
+    const long allocated = AllocationsOnThisThread() - before;
 
     EXPECT_EQ(allocated, 0);
     EXPECT_GT(entries - entriesBefore, 1000);  // the steps delivered plenty

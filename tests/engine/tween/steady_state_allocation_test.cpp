@@ -1,4 +1,4 @@
-// Counts heap allocations of the whole test program, to show that a steady set of tweens,
+// Counts heap allocations, to show that a steady set of tweens,
 // delayed calls and routines allocates nothing per frame.
 
 #include "engine/core/routines.h"
@@ -9,24 +9,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "tests/engine/tween/frame_hooks.h"
+#include "tests/support/allocation_counter.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 using namespace engine;
 using engine::testing::FrameHooks;
@@ -91,9 +76,9 @@ TEST(SteadyStateAllocationTest, SteppingAllocatesNothing) {
     };
     for (int i = 0; i < 60; ++i) step();  // storage reaches its size
 
-    const long before = g_allocations.load();
+    const long before = AllocationsOnThisThread();
     for (int i = 0; i < 600; ++i) step();
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(AllocationsOnThisThread() - before, 0);
 
     EXPECT_GT(coins, 0);
     EXPECT_GE(resumes, 50);

@@ -5,23 +5,9 @@
 #include "game/core/event_listener.h"
 #include "game/core/event_manager.h"
 #include "game/core/singleton.h"
+#include "tests/support/allocation_counter.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-thread_local long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -44,9 +30,9 @@ TEST(EventSendAllocationTest, SteadyStateSendsAllocateNothing) {
     const EventData payload(3);
     bus.SendEvent(1, payload);  // grows the buffers of both depths
 
-    const long before = g_allocations;
+    const long before = AllocationsOnThisThread();
     for (int i = 0; i < 100; ++i) bus.SendEvent(1, payload);
-    const long allocated = g_allocations - before;
+    const long allocated = AllocationsOnThisThread() - before;
 
     EXPECT_EQ(allocated, 0);
     EXPECT_EQ(received, 101 * 5);
