@@ -101,4 +101,16 @@ TEST_F(GameAppTest, ABrokenTableStopsTheGameAtBootNamingTheTable) {
     EXPECT_NE(errors.find("DishDatabase"), std::string::npos);
 }
 
+TEST_F(GameAppTest, AnUnusableDataFolderStopsTheGameWithAClearMessage) {
+    std::ofstream(root / "taken") << "a file, not a folder";
+    testing::internal::CaptureStderr();
+    std::string out;
+    const int status = Run({"--headless", "--autoplay=perfect", "--levels", "1", "--data-dir",
+                            (root / "taken" / "data").string()},
+                           out);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(errors.find("cannot use the data folder"), std::string::npos);
+}
+
 }  // namespace
