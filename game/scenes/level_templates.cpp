@@ -1,13 +1,12 @@
 #include "game/scenes/level_templates.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "game/level/binary_door.h"
 #include "game/level/ingredient_item.h"
+#include "game/scenes/ui_builders.h"
 
 namespace {
 
@@ -16,17 +15,8 @@ using engine::World;
 
 constexpr glm::vec4 kNormalBg{0.99f, 0.94f, 0.78f, 1.0f};
 constexpr glm::vec4 kOtherBg{0.93f, 0.47f, 0.42f, 1.0f};
-constexpr glm::vec4 kLabelColor{0.25f, 0.16f, 0.1f, 1.0f};
 // Pickup cards are world-space UI: 100 units to one metre.
 constexpr float kCardScale = 0.01f;
-
-GameObject& CardElement(World& world, const char* name, GameObject& parent, glm::vec2 at, glm::vec2 size) {
-    GameObject& element = world.CreateUIObject(name, &parent.GetTransform());
-    auto& rect = static_cast<engine::RectTransform&>(element.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return element;
-}
 
 GameObject& BuildIngredientItem(World& world) {
     GameObject& root = world.CreateGameObject("IngredientItem");
@@ -36,17 +26,15 @@ GameObject& BuildIngredientItem(World& world) {
     trigger.SetSize({1.4f, 1.4f, 0.8f});
     trigger.SetCenter({0.0f, 0.7f, 0.0f});
 
-    GameObject& card = world.CreateUIObject("Card", &root.GetTransform());
+    GameObject& card = ui_builders::Element(world, "Card", nullptr, {0, 0}, {140, 160});
+    card.GetTransform().SetParent(&root.GetTransform(), false);
     card.GetTransform().SetLocalPosition({0.0f, 0.8f, 0.0f});
     card.GetTransform().SetLocalScale(glm::vec3(kCardScale));
-    static_cast<engine::RectTransform&>(card.GetTransform()).SetSizeDelta({140, 160});
 
-    auto& bg = CardElement(world, "Bg", card, {0, 0}, {140, 160}).AddComponent<engine::Image>();
-    bg.SetColor(kNormalBg);
-    auto& icon = CardElement(world, "Icon", card, {0, 15}, {96, 96}).AddComponent<engine::Image>();
-    auto& label = CardElement(world, "Name", card, {0, -58}, {136, 36}).AddComponent<engine::Text>();
-    label.SetFontSize(22);
-    label.SetColor(kLabelColor);
+    auto& bg = ui_builders::AddImage(ui_builders::Stretched(world, "Bg", &card), kNormalBg);
+    auto& icon = ui_builders::AddImage(ui_builders::Element(world, "Icon", &card, {0, 15}, {96, 96}), ui_builders::kWhite);
+    auto& label = ui_builders::AddLabel(ui_builders::Element(world, "Name", &card, {0, -58}, {136, 36}), "", 22,
+                                        ui_builders::kInk);
 
     item.m_bgImage = &bg;
     item.m_ingredientImage = &icon;

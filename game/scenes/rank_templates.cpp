@@ -1,5 +1,7 @@
 #include "game/scenes/rank_templates.h"
 
+#include "game/scenes/ui_builders.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/ref.h"
@@ -24,15 +26,11 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
+using namespace ui_builders;
 
-constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kInk{0.22f, 0.16f, 0.12f, 1.0f};
-constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kRivalRow{1.0f, 0.97f, 0.9f, 1.0f};
 constexpr glm::vec4 kPlayerRow{1.0f, 0.82f, 0.2f, 1.0f};
-constexpr glm::vec4 kGreen{0.33f, 0.76f, 0.36f, 1.0f};
 constexpr glm::vec4 kPlaceholderInk{0.22f, 0.16f, 0.12f, 0.45f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 
 constexpr int kNameCharacterLimit = 12;
@@ -40,79 +38,6 @@ constexpr float kRowHeight = 130.0f;
 constexpr float kRowGap = 20.0f;
 constexpr float kNameTagScale = 0.01f;
 
-engine::RectTransform& RectOf(GameObject& object) { return static_cast<engine::RectTransform&>(object.GetTransform()); }
-
-// A UI element of the given size at `position` from its anchor in the parent; a template's root
-// has no parent.
-GameObject& Element(World& world, std::string name, GameObject* parent, glm::vec2 position, glm::vec2 size,
-                    glm::vec2 anchor = kCentre) {
-    GameObject& object = world.CreateUIObject(std::move(name), parent ? &parent->GetTransform() : nullptr);
-    engine::RectTransform& rect = RectOf(object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-GameObject& Stretched(World& world, std::string name, GameObject* parent) {
-    GameObject& object = world.CreateUIObject(std::move(name), parent ? &parent->GetTransform() : nullptr);
-    engine::RectTransform& rect = RectOf(object);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
-
-// Decorations never take the pointer, so they cannot swallow a tap meant for a control.
-engine::Image& AddImage(GameObject& object, const glm::vec4& color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::Text& AddLabel(GameObject& object, std::string text, int fontSize, const glm::vec4& color,
-                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-void AddOutline(GameObject& object, float width) {
-    auto& outline = object.AddComponent<engine::Outline>();
-    outline.SetEffectColor({0.0f, 0.0f, 0.0f, 0.75f});
-    outline.SetEffectDistance({width, -width});
-}
-
-// A labelled button whose picture takes the pointer; a click calls `onClick` on the component
-// while it lives.
-template <class Owner>
-engine::Button& AddButton(World& world, GameObject& object, std::string caption, Owner& owner,
-                          void (Owner::*onClick)()) {
-    object.AddComponent<engine::Image>().SetColor(kGreen);
-    GameObject& label = Stretched(world, "Label", &object);
-    AddLabel(label, std::move(caption), 56, kWhite);
-    AddOutline(label, 2.0f);
-    auto& button = object.AddComponent<engine::Button>();
-    button.OnClick().AddListener([target = engine::Ref<Owner>(owner), onClick] {
-        if (target) (target.Get()->*onClick)();
-    });
-    return button;
-}
-
-GameObject& Inactive(GameObject& object) {
-    object.SetActive(false);
-    return object;
-}
-
-// --- the row of the board ---
-
-// The backgrounds sit on the sliding content, so the whole row slides in.
 GameObject& BuildPlayerRankUnit(World& world) {
     GameObject& row = Element(world, "PlayerRankUnit", nullptr, {0, 0}, {920, kRowHeight}, kTop);
     RectOf(row).SetPivot(kTop);  // the column places each row by its top edge
@@ -160,7 +85,7 @@ GameObject& BuildRunnerIOEndUI(World& world) {
     }
 
     GameObject& next = Inactive(Element(world, "Continue", &root, {0, -700}, {460, 140}));
-    board.m_continueBtn = &AddButton(world, next, "Continue", board, &RunnerIOEndUI::OnClickContinue);
+    board.m_continueBtn = &BindClick(AddButton(world, next, kGreen, "Continue"), board, &RunnerIOEndUI::OnClickContinue);
     return root;
 }
 
@@ -188,7 +113,7 @@ GameObject& BuildRunnerIOStartUI(World& world) {
     panel.m_nameInput = &input;
 
     GameObject& start = Element(world, "Start", &root, {0, -120}, {460, 140});
-    AddButton(world, start, "Start", panel, &RunnerIOStartUI::OnClickStart);
+    BindClick(AddButton(world, start, kGreen, "Start"), panel, &RunnerIOStartUI::OnClickStart);
     return root;
 }
 

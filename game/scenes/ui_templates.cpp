@@ -1,5 +1,7 @@
 #include "game/scenes/ui_templates.h"
 
+#include "game/scenes/ui_builders.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/ref.h"
@@ -35,87 +37,19 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
+using namespace ui_builders;
 
 const std::string kCoinTemplate = "UI/CommonMoneyAnimUnit";
 const std::string kScorePopTemplate = "UI/AddScoreAnimUnit";
 
-constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kInk{0.22f, 0.16f, 0.12f, 1.0f};
-constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr glm::vec4 kWinPanel{1.0f, 0.9f, 0.55f, 1.0f};
 constexpr glm::vec4 kLosePanel{0.68f, 0.74f, 0.84f, 1.0f};
-constexpr glm::vec4 kGreen{0.33f, 0.76f, 0.36f, 1.0f};
 constexpr glm::vec4 kOrange{1.0f, 0.6f, 0.15f, 1.0f};
 constexpr glm::vec4 kBarBack{0.25f, 0.25f, 0.3f, 0.85f};
 constexpr glm::vec4 kTouchDot{1.0f, 1.0f, 1.0f, 0.85f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-
-engine::RectTransform& RectOf(GameObject& object) { return static_cast<engine::RectTransform&>(object.GetTransform()); }
-
-// A UI element of the given size centred at `position` from its anchor in the parent; a
-// template's root has no parent.
-GameObject& Element(World& world, std::string name, GameObject* parent, glm::vec2 position, glm::vec2 size,
-                    glm::vec2 anchor = kCentre) {
-    GameObject& object = world.CreateUIObject(std::move(name), parent ? &parent->GetTransform() : nullptr);
-    engine::RectTransform& rect = RectOf(object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-// An element that fills its parent.
-GameObject& Stretched(World& world, std::string name, GameObject* parent) {
-    GameObject& object = world.CreateUIObject(std::move(name), parent ? &parent->GetTransform() : nullptr);
-    engine::RectTransform& rect = RectOf(object);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
-
-// Decorations never take the pointer, so they cannot swallow a tap meant for a control.
-engine::Image& AddImage(GameObject& object, const glm::vec4& color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-template <class Label = engine::Text>
-Label& AddLabel(GameObject& object, std::string text, int fontSize, const glm::vec4& color) {
-    auto& label = object.AddComponent<Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-void AddOutline(GameObject& object, float width) {
-    auto& outline = object.AddComponent<engine::Outline>();
-    outline.SetEffectColor({0.0f, 0.0f, 0.0f, 0.75f});
-    outline.SetEffectDistance({width, -width});
-}
-
-// A labelled button; its picture takes the pointer.
-engine::Button& AddButton(World& world, GameObject& object, const glm::vec4& color, std::string caption) {
-    object.AddComponent<engine::Image>().SetColor(color);
-    GameObject& label = Stretched(world, "Label", &object);
-    AddLabel(label, std::move(caption), 56, kWhite);
-    AddOutline(label, 2.0f);
-    return object.AddComponent<engine::Button>();
-}
-
-GameObject& Inactive(GameObject& object) {
-    object.SetActive(false);
-    return object;
-}
 
 template <class Window>
 Window& AddWindow(GameObject& root, bool isPopup = false) {

@@ -1,0 +1,68 @@
+#pragma once
+// Small builders the scene and template builders share for UI elements: placed and stretched
+// rectangles, pictures, labels, outlines and buttons, and the palette they are drawn in.
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <utility>
+
+namespace engine {
+class Image;
+class RectTransform;
+class World;
+}  // namespace engine
+
+namespace ui_builders {
+
+inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kInk{0.22f, 0.16f, 0.12f, 1.0f};
+inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr glm::vec4 kGreen{0.33f, 0.76f, 0.36f, 1.0f};
+inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
+engine::RectTransform& RectOf(engine::GameObject& object);
+
+// A UI element of the given size at `position` from its anchor in the parent; a template's
+// root has no parent.
+engine::GameObject& Element(engine::World& world, std::string name, engine::GameObject* parent, glm::vec2 position,
+                            glm::vec2 size, glm::vec2 anchor = kCentre);
+// An element that fills its parent.
+engine::GameObject& Stretched(engine::World& world, std::string name, engine::GameObject* parent);
+engine::GameObject& Inactive(engine::GameObject& object);
+
+// Decorations never take the pointer, so they cannot swallow a tap meant for a control.
+engine::Image& AddImage(engine::GameObject& object, const glm::vec4& color);
+void AddOutline(engine::GameObject& object, float width);
+
+template <class Label = engine::Text>
+Label& AddLabel(engine::GameObject& object, std::string text, int fontSize, const glm::vec4& color,
+                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    auto& label = object.AddComponent<Label>();
+    label.SetText(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// A labelled button; its picture takes the pointer.
+engine::Button& AddButton(engine::World& world, engine::GameObject& object, const glm::vec4& color,
+                          std::string caption);
+
+// A click calls `onClick` on the component while it lives.
+template <class Owner>
+engine::Button& BindClick(engine::Button& button, Owner& owner, void (Owner::*onClick)()) {
+    button.OnClick().AddListener([target = engine::Ref<Owner>(owner), onClick] {
+        if (target) (target.Get()->*onClick)();
+    });
+    return button;
+}
+
+}  // namespace ui_builders
