@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -45,7 +47,11 @@ float RandomGenerator::Value() {
     return static_cast<float>(NextUInt() >> 8) / static_cast<float>(kSteps);
 }
 
-float RandomGenerator::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomGenerator::Range(float min, float max) {
+    // Rounding of the span can carry a draw just past the far end; the ends bound it.
+    const float value = min + (max - min) * Value();
+    return min <= max ? std::clamp(value, min, max) : std::clamp(value, max, min);
+}
 
 RandomGenerator& Random::Generator() {
     static RandomGenerator generator;
