@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -110,9 +111,13 @@ void Prefs::SetAsideDamaged(const std::string& reason) {
     const std::filesystem::path file = FilePath();
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch()).count();
-    std::filesystem::path aside = file;
-    aside += ".damaged-" + std::to_string(stamp);
+    // A copy kept aside earlier in the same second is never replaced.
+    std::filesystem::path aside;
     std::error_code error;
+    for (int copy = 0; aside.empty() || std::filesystem::exists(aside, error); ++copy) {
+        aside = file;
+        aside += ".damaged-" + std::to_string(stamp) + (copy > 0 ? "-" + std::to_string(copy) : "");
+    }
     std::filesystem::rename(file, aside, error);
     if (error) {
         // Keep the damaged file where it is and refuse to write over it.
@@ -123,6 +128,15 @@ void Prefs::SetAsideDamaged(const std::string& reason) {
     }
     Log::Warning("Preferences file {0} is damaged ({1}); kept as {2}, starting from defaults",
                  file.string(), reason, aside.string());
+}
+
+void Prefs::SetFloat(const std::string& key, float value) {
+    // JSON has no infinities or NaN: such a value would read back as a damaged file.
+    if (!std::isfinite(value)) {
+        Log::Warning("Preference {0} not set: {1} is not a finite number", key, value);
+        return;
+    }
+    m_values[key] = value;
 }
 
 bool Prefs::Save() {

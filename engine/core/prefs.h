@@ -27,7 +27,8 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
     void SetInt(const std::string& key, int value) { m_values[key] = value; }
-    void SetFloat(const std::string& key, float value) { m_values[key] = value; }
+    // A value that is not a finite number is refused with a warning; the old value stays.
+    void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, std::string value) { m_values[key] = std::move(value); }
     void DeleteKey(const std::string& key) { m_values.erase(key); }
     void DeleteAll() { m_values.clear(); }

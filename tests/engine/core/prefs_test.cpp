@@ -5,6 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
+#include <set>
+#include <string>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -68,6 +72,43 @@ TEST_F(PrefsTest, DamagedFileReadsAsDefaultsAndIsKeptAside) {
         EXPECT_EQ(Prefs(dir).GetInt("PLAYER_COIN_KEY"), 5);
         EXPECT_EQ(DamagedCopies(), 1);
     }
+}
+
+TEST_F(PrefsTest, EveryDamagedFileIsKeptEvenWhenTwoAreFoundInOneSecond) {
+    const std::set<std::string> damaged = {"{\"PLAYER_COIN_KEY\": 3", "{\"PLAYER_COIN_KEY\": 4"};
+    for (const std::string& text : damaged) {
+        WriteFile(text);
+        Prefs prefs(dir);
+    }
+    std::set<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (!entry.path().filename().string().starts_with("prefs.json.damaged-")) continue;
+        std::ifstream in(entry.path());
+        kept.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    EXPECT_EQ(kept, damaged);
+}
+
+TEST_F(PrefsTest, AFloatThatIsNotAFiniteNumberIsRefusedSoTheFileStaysReadable) {
+    {
+        Prefs prefs(dir);
+        prefs.SetInt("PLAYER_COIN_KEY", 300);
+        prefs.SetFloat("volume", 0.5f);
+        LogCapture capture;
+        for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()}) {
+            prefs.SetFloat("volume", bad);
+            prefs.SetFloat("gain", bad);
+        }
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 6);
+        ASSERT_TRUE(prefs.Save());
+    }
+    LogCapture capture;
+    Prefs reread(dir);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(reread.GetInt("PLAYER_COIN_KEY"), 300);
+    EXPECT_FLOAT_EQ(reread.GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(reread.HasKey("gain"));
 }
 
 TEST_F(PrefsTest, UnusableDataFolderReportsAndRefusesToSave) {
