@@ -49,7 +49,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         const auto takeValue = [&]() -> bool {
             if (hasValue) return true;
-            if (i + 1 >= args.size()) return false;
+            // The next option is not this one's value: "--data-dir --headless" lacks a folder.
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return false;
             value = args[++i];
             return true;
         };

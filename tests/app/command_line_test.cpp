@@ -24,6 +24,8 @@ TEST(CommandLineTest, UnknownOrMalformedOptionsAreErrors) {
         {"--headless", "--frames=-1"},   {"--headless", "--seed", "-3"},  {"--headless", "--data-dir="},
         {"--headless", "extra"},         {"--headless", "--autoplay=fast"}, {"--headless", "--levels=0"},
         {"--headless", "--report=csv"},  {"--autoplay=perfect"},
+        // An option where a value should be is not taken as the value.
+        {"--headless", "--data-dir", "--autoplay=perfect"}, {"--headless", "--assets", "--report=jsonl"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args.back());

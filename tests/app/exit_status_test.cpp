@@ -1,0 +1,82 @@
+// The game's executable run as a user would: a bad option gives the usage text and status 2.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ExitStatusTest : public ::testing::Test {
+protected:
+    ExitStatusTest() {
+        std::string pattern = (fs::temp_directory_path() / "exit-status-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+    }
+    ~ExitStatusTest() override { fs::remove_all(dir); }
+
+    // Arguments are passed to the shell inside single quotes.
+    Outcome Start(const std::vector<std::string>& args) const {
+        std::string command = "'" COOKING_BINARY "'";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        command += " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "' </dev/null";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(dir / "out"), ReadAll(dir / "err")};
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ExitStatusTest, UnknownOrMalformedOptionsPrintTheReasonAndTheUsageAndExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--headless", "--fly"}, "unknown option: --fly"},
+        {{"--headless", "--frames", "ten"}, "--frames needs a whole number"},
+        {{"--headless", "--seed"}, "--seed needs a whole number"},
+        {{"--headless", "--autoplay=fast"}, "--autoplay needs perfect, miss or random, not fast"},
+        {{"--headless", "--report=csv"}, "--report takes one format"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::vector<std::string> args{"--data-dir=" + (dir / "data").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = Start(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("usage: cooking-runner"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        // Nothing was started: no data folder was touched.
+        EXPECT_FALSE(fs::exists(dir / "data"));
+    }
+}
+
+TEST_F(ExitStatusTest, HelpPrintsTheUsageOnStandardOutputAndExitsZero) {
+    const Outcome run = Start({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("usage: cooking-runner")) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
