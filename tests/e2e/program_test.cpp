@@ -1,0 +1,136 @@
+// The real program in a process of its own: what it writes on standard output, on standard
+// error, and its exit status.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::vector<std::string> out;  // the lines of standard output
+    std::string errors;            // all of standard error
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               (std::string("cooking_program_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    Outcome Run(const std::string& args) const {
+        const fs::path errFile = root / "stderr.txt";
+        const std::string command = std::string("'") + COOKING_BINARY + "' " + args + " 2>'" + errFile.string() + "'";
+        Outcome outcome;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return outcome;
+        std::string text;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        const int raw = ::pclose(pipe);
+        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) outcome.out.push_back(line);
+        std::ostringstream errors;
+        errors << std::ifstream(errFile).rdbuf();
+        outcome.errors = errors.str();
+        return outcome;
+    }
+
+    std::string Levels(const std::string& mode, const fs::path& data, const std::string& extra = "") const {
+        return "--headless --autoplay=" + mode + " --levels 3 --seed 1 --data-dir '" + data.string() + "' " + extra;
+    }
+
+    fs::path root;
+};
+
+// Each report line is one object with exactly these members, in this order.
+TEST_F(ProgramTest, TheReportIsTheOnlyThingOnStandardOutputInEveryMode) {
+    const std::vector<std::string> members{"level", "recipe", "carried", "dish", "won", "coins", "total"};
+    const fs::path data = root / "data";
+    int stored = 0;
+    for (const std::string mode : {"perfect", "miss", "random"}) {
+        SCOPED_TRACE(mode);
+        const Outcome run = Run(Levels(mode, data, "--report=jsonl"));
+        EXPECT_EQ(run.status, 0) << run.errors;
+        ASSERT_EQ(run.out.size(), 3u) << run.errors;
+        for (size_t i = 0; i < run.out.size(); ++i) {
+            SCOPED_TRACE(run.out[i]);
+            const auto line = nlohmann::ordered_json::parse(run.out[i], nullptr, false);
+            ASSERT_TRUE(line.is_object());
+            std::vector<std::string> keys;
+            for (const auto& [key, value] : line.items()) keys.push_back(key);
+            ASSERT_EQ(keys, members);
+            EXPECT_EQ(line["level"], i + 1);
+            EXPECT_TRUE(line["recipe"].get<std::string>().starts_with("rec_"));
+            ASSERT_TRUE(line["carried"].is_array());
+            EXPECT_FALSE(line["carried"].empty());
+            for (const auto& key : line["carried"]) EXPECT_TRUE(key.get<std::string>().starts_with("ing_"));
+            EXPECT_TRUE(line["dish"].get<std::string>().starts_with("dish_"));
+            const bool won = line["won"].get<bool>();
+            if (mode != "random") {
+                EXPECT_EQ(won, mode == "perfect");
+            }
+            EXPECT_EQ(line["coins"], won ? 100 : 0);
+            stored += line["coins"].get<int>();
+            EXPECT_EQ(line["total"], stored);
+            // A report line is never mistaken for a log line, nor the other way round.
+            EXPECT_EQ(run.errors.find(run.out[i]), std::string::npos);
+        }
+    }
+}
+
+TEST_F(ProgramTest, WithoutTheReportOptionEachLevelIsOneReadableLine) {
+    const Outcome run = Run(Levels("perfect", root / "data"));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.out.size(), 3u) << run.errors;
+    for (size_t i = 0; i < run.out.size(); ++i) {
+        EXPECT_TRUE(run.out[i].starts_with("level " + std::to_string(i + 1) + ": rec_")) << run.out[i];
+        EXPECT_NE(run.out[i].find(std::to_string(100 * (i + 1)) + " in total"), std::string::npos) << run.out[i];
+    }
+}
+
+// A content table that does not load: exit 1 at boot, the table named, no level played.
+TEST_F(ProgramTest, ATableThatDoesNotLoadStopsTheProgramNamingIt) {
+    struct Case {
+        const char* table;
+        const char* text;  // nullptr: the file is missing
+    };
+    const Case cases[] = {
+        {"DishDatabase", "{\"dish_a\": {\"name\": "},
+        {"IngredientDatabase", nullptr},
+        {"RecipeDatabase", "[]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const fs::path assets = root / c.table;
+        fs::copy(COOKING_TEST_ASSETS, assets, fs::copy_options::recursive);
+        const fs::path file = assets / (std::string(c.table) + ".json");
+        if (c.text)
+            std::ofstream(file) << c.text;
+        else
+            fs::remove(file);
+        const Outcome run = Run(Levels("perfect", root / "data", "--report=jsonl --assets '" + assets.string() + "'"));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.errors.find(std::string("Table ") + c.table), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("PlayFinalResultAnim"), std::string::npos) << "a level was played";
+    }
+}
+
+}  // namespace
