@@ -223,3 +223,23 @@ TEST_F(LevelFlowTest, AReloadLeavesNoListenerOfTheOldSceneAndNoPooledObjectOutsi
 }
 
 }  // namespace
+
+// Progress lives in the data folder: a second run on it starts where the first one stopped.
+TEST_F(LevelFlowTest, ThreePerfectLevelsStoreThreeHundredCoinsAndASecondRunStartsTheHudThere) {
+    const auto hudCoins = [] { return UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt->GetText(); };
+    for (const int before : {0, 300}) {
+        SCOPED_TRACE(before);
+        if (world) {
+            listener->Destroy();
+            listener.reset();
+            world.reset();
+            MainGameMgr::ResetProcessState();
+        }
+        BootToFirstLevel(AutoplayMode::Perfect);
+        EXPECT_EQ(hudCoins(), std::to_string(before));
+        const int loads = world->SceneLoadCount();
+        ASSERT_TRUE(RunUntil([&] { return world->SceneLoadCount() == loads + 3; }, 60 * 60 * 3));
+        EXPECT_EQ(world->GetPrefs().GetInt("PLAYER_COIN_KEY"), before + 300);
+        EXPECT_EQ(hudCoins(), std::to_string(before + 300));
+    }
+}
