@@ -11,7 +11,8 @@ void Input::BeginFrame() {
     for (const Event& event : m_queue) {
         switch (event.type) {
             case EventType::Down:
-                m_pressed = true;
+                // A pointer already down does not go down again: the press moves it.
+                if (!m_held) m_pressed = true;
                 m_held = true;
                 m_position = event.position;
                 break;
