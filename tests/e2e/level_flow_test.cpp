@@ -1,4 +1,5 @@
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -12,7 +13,10 @@
 #include "game/level/binary_door.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/ingredient_item.h"
+#include "game/level/finish_line.h"
 #include "game/level/judge.h"
+#include "game/level/level_object.h"
+#include "game/level/main_camera.h"
 #include "game/level/player_controller.h"
 #include "game/ui/common_money_anim_ui.h"
 #include "game/ui/common_money_anim_unit.h"
@@ -151,6 +155,38 @@ TEST_F(LevelFlowTest, APerfectLevelFromTheStartTapToTheNextLevel) {
     EXPECT_NE(MainGameMgr::Instance()->GetInstanceID(), firstLevel);
     EXPECT_TRUE(InState(GameState::Init));
     EXPECT_TRUE(PlayerController::Instance()->CarryIngredients.empty());
+}
+
+// The level as laid out: one pair per spacing from the start point, the finish line after the last
+// pair and before the stage one spacing behind it, the judge facing the runner, and the camera
+// behind and above the runner.
+TEST_F(LevelFlowTest, TheTrackLeadsThroughEvenlySpacedPairsOverTheFinishLineToTheJudge) {
+    BootToFirstLevel(AutoplayMode::Perfect);
+    const LevelObject& level = *MainGameMgr::Instance()->m_levelObject;
+    const float start = level.m_initPos->Position().z;
+    std::vector<float> doors;
+    for (BinaryDoor* door : world->FindObjectsOfType<BinaryDoor>()) doors.push_back(door->GetTransform().Position().z);
+    std::sort(doors.begin(), doors.end());
+    ASSERT_EQ(doors.size(), RecipeIngredients().size());
+    for (size_t i = 0; i < doors.size(); ++i) EXPECT_FLOAT_EQ(doors[i], start + level.m_doorDistance * static_cast<float>(i));
+    const FinalResultScene& stage = *MainGameMgr::Instance()->m_finalResultScene;
+    const float stageZ = stage.GetTransform().Position().z;
+    EXPECT_FLOAT_EQ(stageZ, start + level.m_doorDistance * static_cast<float>(doors.size()));
+    const auto lines = world->FindObjectsOfType<FinishLine>();
+    ASSERT_EQ(lines.size(), 1u);
+    const float finishZ = lines[0]->GetTransform().Position().z;
+    EXPECT_GT(finishZ, doors.back());
+    EXPECT_LT(finishZ, stageZ);
+    const PlayerController& player = *PlayerController::Instance();
+    EXPECT_LT(player.GetTransform().Position().z, doors.front());
+    EXPECT_LT(glm::dot(stage.m_judge->GetTransform().Forward(), glm::vec3(0.0f, 0.0f, 1.0f)), -0.9f);
+
+    ASSERT_TRUE(RunUntil([this] { return InState(GameState::Play); }));
+    for (int i = 0; i < 60; ++i) Frame();
+    const glm::vec3 runner = player.GetTransform().Position();
+    const glm::vec3 camera = MainCamera::Instance()->Camera()->GetTransform().Position();
+    EXPECT_LT(camera.z, runner.z);
+    EXPECT_GT(camera.y, runner.y + 1.0f);
 }
 
 TEST_F(LevelFlowTest, AMissedLevelShowsTheLosePanelAndPaysNothing) {
