@@ -41,7 +41,8 @@ int RunGame(const CommandLine& options, std::ostream& report) {
     Kavo::Utils::ShuffleUtility::Rng().Seed(options.seed);
     if (!world.GetPrefs().Usable())
         return Fail("cannot use the data folder " + options.dataDir + "; progress could not be kept");
-    engine::Log::SetFile((std::filesystem::path(options.dataDir) / "cooking-runner.log").string());
+    const std::string logFile = (std::filesystem::path(options.dataDir) / "cooking-runner.log").string();
+    if (!engine::Log::SetFile(logFile)) engine::Log::Warning("Cannot write the log file {0}; logging to the console only", logFile);
     RegisterGameContent(world);
     world.LoadSceneNow(kBootScene);
 

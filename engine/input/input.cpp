@@ -36,8 +36,9 @@ bool Input::GetKeyDown(KeyCode key) const {
 }
 
 void Input::SetScreen(int width, int height, float dpi) {
-    m_screenWidth = width;
-    m_screenHeight = height;
+    // Screen-relative arithmetic divides by the size; a screen is never smaller than a pixel.
+    m_screenWidth = std::max(width, 1);
+    m_screenHeight = std::max(height, 1);
     m_dpi = dpi;
 }
 

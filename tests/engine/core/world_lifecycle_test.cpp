@@ -155,4 +155,14 @@ TEST_F(LifecycleTest, FindObjectOfTypeSkipsInactiveObjects) {
     EXPECT_EQ(world.FindObjectOfType<Silent>(), &visible);
 }
 
+TEST(WorldConfigTest, AStepOfNoTimeFallsBackToTheFrameTime) {
+    WorldConfig config;
+    config.deltaTime = 0.0f;
+    config.fixedDeltaTime = -1.0f;
+    World world(config);
+    world.Step();
+    EXPECT_FLOAT_EQ(world.GetTime().deltaTime, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(world.GetTime().fixedDeltaTime, 1.0f / 60.0f);
+}
+
 }  // namespace
