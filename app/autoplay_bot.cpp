@@ -36,7 +36,7 @@ void AutoplayBot::BeforeFrame(engine::World& world) {
     if (world.SceneLoadCount() != m_levelSeen) {
         m_levelSeen = world.SceneLoadCount();
         m_wrongTaken = 0;
-        m_decidedDoor = nullptr;
+        m_decidedDoor = 0;
     }
     UIMgr* ui = UIMgr::Instance();
     switch (game->State()) {
@@ -112,8 +112,8 @@ std::optional<glm::vec2> AutoplayBot::NextTarget(engine::World& world, const glm
         }
     }
     if (!next) return std::nullopt;
-    if (next != m_decidedDoor) {
-        m_decidedDoor = next;
+    if (next->GetInstanceID() != m_decidedDoor) {
+        m_decidedDoor = next->GetInstanceID();
         m_decidedRight = WantsRightPickup(*next);
     }
     const IngredientItem* left = next->m_leftItem.Get();

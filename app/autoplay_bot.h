@@ -40,6 +40,6 @@ private:
     glm::vec2 m_anchor{0.0f};
     int m_wrongTaken = 0;
     int m_levelSeen = -1;
-    const BinaryDoor* m_decidedDoor = nullptr;
+    int m_decidedDoor = 0;  // instance id of the pair the choice was made for
     bool m_decidedRight = true;
 };
