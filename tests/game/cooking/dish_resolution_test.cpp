@@ -7,13 +7,12 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 
+#include "tests/game/cooking/table_world.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,7 +21,6 @@
 
 using engine::LogCapture;
 using engine::LogLevel;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,29 +42,14 @@ const char* kIngredients =
     R"({"A": {}, "B": {}, "C": {}, "D": {}, "F": {}, "G": {}, "H": {}})";
 const char* kRecipes = R"({"R": {"name": "R"}, "S": {"name": "S"}, "T": {"name": "T"}, "E": {"name": "E"}})";
 
-class DishResolutionTest : public ::testing::Test {
+class DishResolutionTest : public TableWorldTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("dish_resolution_" + std::string(info->name()) + "_" +
-                                           std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        std::ofstream(dir / "DishDatabase.json") << kDishes;
-        std::ofstream(dir / "IngredientDatabase.json") << kIngredients;
-        std::ofstream(dir / "RecipeDatabase.json") << kRecipes;
-        engine::WorldConfig config;
-        config.assetsDir = dir;
-        world = std::make_unique<engine::World>(config);
+        StartWorld(kDishes, kIngredients, kRecipes);
         ASSERT_TRUE(Kavo::Singleton<Kavo::Database::DatabaseManager>::Instance().Initialize());
         food = &Kavo::Singleton<FoodManager>::Instance();
         ASSERT_TRUE(food->Init());
     }
-    void TearDown() override {
-        world.reset();
-        fs::remove_all(dir);
-    }
-
     // Every result of many resolutions under different seeds.
     template <class Resolve>
     std::set<std::string> Results(Resolve resolve) {
@@ -79,8 +62,6 @@ protected:
         return results;
     }
 
-    fs::path dir;
-    std::unique_ptr<engine::World> world;
     FoodManager* food = nullptr;
 };
 

@@ -7,20 +7,18 @@
 #include "engine/core/world.h"
 #include "engine/ui/sprite_atlas.h"
 
+#include "tests/game/cooking/table_world.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 using engine::LogCapture;
 using engine::LogLevel;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -42,25 +40,9 @@ const char* kIngredients = R"({
 })";
 const char* kRecipes = R"({"rec_burger": {"name": "Burger"}, "rec_cake": {"name": "Cake"}})";
 
-class FoodCatalogueTest : public ::testing::Test {
+class FoodCatalogueTest : public TableWorldTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("food_catalogue_" + std::string(info->name()) + "_" +
-                                           std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        std::ofstream(dir / "DishDatabase.json") << kDishes;
-        std::ofstream(dir / "IngredientDatabase.json") << kIngredients;
-        std::ofstream(dir / "RecipeDatabase.json") << kRecipes;
-        engine::WorldConfig config;
-        config.assetsDir = dir;
-        world = std::make_unique<engine::World>(config);
-    }
-    void TearDown() override {
-        world.reset();
-        fs::remove_all(dir);
-    }
+    void SetUp() override { StartWorld(kDishes, kIngredients, kRecipes); }
 
     FoodManager& BuiltCatalogue() {
         EXPECT_TRUE(Kavo::Singleton<Kavo::Database::DatabaseManager>::Instance().Initialize());
@@ -68,9 +50,6 @@ protected:
         EXPECT_TRUE(food.Init());
         return food;
     }
-
-    fs::path dir;
-    std::unique_ptr<engine::World> world;
 };
 
 TEST_F(FoodCatalogueTest, IngredientsOfARecipeAreDistinctInOrderOfFirstAppearance) {
