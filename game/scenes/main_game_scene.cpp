@@ -175,7 +175,10 @@ void BuildCameraRig(World& world, engine::Transform& camTarget, engine::VirtualC
     follow.SetFollowOffset({0.0f, 5.0f, -7.5f});
     follow.SetLookAt(&camTarget);
     follow.SetLookAtOffset({0.0f, 0.0f, 4.0f});
+    // Still until something shakes it.
     auto& noise = followView.AddComponent<engine::CameraNoise>();
+    noise.SetAmplitudeGain(0.0f);
+    noise.SetFrequencyGain(0.0f);
 
     mainCamera.m_camera = &camera;
     mainCamera.m_finalCam = &finalCam;
