@@ -1,11 +1,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/cooking/food_manager.h"
 #include "game/data/database_manager.h"
 #include "game/data/ingredient_database.h"
+#include "game/data/player_data_mgr.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/loading_transition_mgr.h"
+#include "game/ui/main_hud.h"
+#include "game/ui/ui_mgr.h"
 #include "tests/game/level/level_test_world.h"
 
 #include <algorithm>
@@ -117,6 +121,31 @@ TEST_F(MainGameMgrTest, NextFadesToBlackForSixTenthsOfASecondBeforeTheLevelReloa
     EXPECT_EQ(world->SceneLoadCount(), loads + 1);
     EXPECT_NE(Game().GetInstanceID(), firstLevel);
     EXPECT_EQ(Game().State(), GameState::Init);
+}
+
+TEST_F(MainGameMgrTest, PlayMoneyAnimCountsTheHudUpAndStoresTheCoinsAtTheEnd) {
+    LoadLevel();
+    Step();
+    auto& store = Kavo::Singleton<PlayerDataMgr>::Instance();
+    store.SetCoin(250);
+    const engine::Text& counter = *UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt;
+    bool finished = false;
+    Game().PlayMoneyAnim(100, glm::vec3(0.0f), [&finished] { finished = true; });
+    // The coins fly for 1 s (60 frames), then the counter runs from the stored 250 to 350 over
+    // 1.2 s (72 frames) and the coins are stored at its end.
+    Step(60);
+    EXPECT_EQ(counter.GetText(), "250");
+    Step(36);
+    const int midway = std::stoi(counter.GetText());
+    EXPECT_GT(midway, 250);
+    EXPECT_LT(midway, 350);
+    Step(35);
+    EXPECT_EQ(store.Coin(), 250);
+    EXPECT_FALSE(finished);
+    Step();
+    EXPECT_EQ(counter.GetText(), "350");
+    EXPECT_EQ(store.Coin(), 350);
+    EXPECT_TRUE(finished);
 }
 
 }  // namespace
