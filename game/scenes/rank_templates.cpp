@@ -77,12 +77,8 @@ GameObject& BuildRunnerIOEndUI(World& world) {
     unitRoot.AddComponent<PlayerRankUnitColumn>().Spacing = kRowPitch;
     board.m_unitRoot = &unitRoot.GetTransform();
 
-    // The row the board clones, kept inactive outside the column.
-    GameObject* prototype = world.Instantiate(kPlayerRankUnitPath, &root.GetTransform());
-    if (prototype) {
-        prototype->SetActive(false);
-        board.m_unit = prototype->GetComponent<PlayerRankUnit>();
-    }
+    // The row the board clones, kept outside the column.
+    board.m_unit = Prototype<PlayerRankUnit>(world, kPlayerRankUnitPath, root);
 
     GameObject& next = Inactive(Element(world, "Continue", &root, {0, -700}, {460, 140}));
     board.m_continueBtn = &BindClick(AddButton(world, next, kGreen, "Continue"), board, &RunnerIOEndUI::OnClickContinue);

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -15,7 +16,6 @@
 namespace engine {
 class Image;
 class RectTransform;
-class World;
 }  // namespace engine
 
 namespace ui_builders {
@@ -55,6 +55,15 @@ Label& AddLabel(engine::GameObject& object, std::string text, int fontSize, cons
 // A labelled button; its picture takes the pointer.
 engine::Button& AddButton(engine::World& world, engine::GameObject& object, const glm::vec4& color,
                           std::string caption);
+
+// An inactive copy of a unit template, kept under `parent` as the source its owner clones.
+template <class Unit>
+Unit* Prototype(engine::World& world, const std::string& path, engine::GameObject& parent) {
+    engine::GameObject* object = world.Instantiate(path, &parent.GetTransform());
+    if (!object) return nullptr;
+    object->SetActive(false);
+    return object->GetComponent<Unit>();
+}
 
 // A click calls `onClick` on the component while it lives.
 template <class Owner>

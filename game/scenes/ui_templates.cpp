@@ -59,15 +59,6 @@ Window& AddWindow(GameObject& root, bool isPopup = false) {
 }
 
 
-// An inactive copy of a unit template, kept under `parent` as the source its window clones.
-template <class Unit>
-Unit* Prototype(World& world, const std::string& path, GameObject& parent) {
-    GameObject* object = world.Instantiate(path, &parent.GetTransform());
-    if (!object) return nullptr;
-    object->SetActive(false);
-    return object->GetComponent<Unit>();
-}
-
 // --- the units the windows clone ---
 
 GameObject& BuildCoin(World& world) {
