@@ -1,0 +1,85 @@
+#include "engine/platform/gl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr float kDisplayShare = 0.85f;
+constexpr int kFallbackHeight = 1280;
+
+SDL_Window* AsWindow(void* handle) { return static_cast<SDL_Window*>(handle); }
+
+// 9:16 inside the given share of the display's usable height.
+glm::ivec2 DefaultSize() {
+    SDL_Rect bounds{};
+    int height = kFallbackHeight;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.h > 0)
+        height = static_cast<int>(static_cast<float>(bounds.h) * kDisplayShare);
+    height = std::max(height, 160);
+    return {height * 9 / 16, height};
+}
+
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    glm::ivec2 size = options.width > 0 && options.height > 0 ? glm::ivec2(options.width, options.height)
+                                                               : DefaultSize();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+    std::unique_ptr<GlWindow> window(new GlWindow());
+    window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.x, size.y, flags);
+    if (!window->m_window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->m_context = SDL_GL_CreateContext(AsWindow(window->m_window));
+    if (!window->m_context) {
+        error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(AsWindow(window->m_window), static_cast<SDL_GLContext>(window->m_context));
+    window->m_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!window->m_vsync) SDL_GL_SetSwapInterval(0);
+    return window;
+}
+
+GlWindow::~GlWindow() {
+    if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
+    if (m_window) SDL_DestroyWindow(AsWindow(m_window));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 GlWindow::DrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(AsWindow(m_window), &width, &height);
+    return {width, height};
+}
+
+float GlWindow::Dpi() const {
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(AsWindow(m_window));
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0.0f;
+    return dpi;
+}
+
+void GlWindow::Present() { SDL_GL_SwapWindow(AsWindow(m_window)); }
+
+}  // namespace engine

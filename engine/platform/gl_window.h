@@ -1,0 +1,48 @@
+#pragma once
+// GlWindow: a portrait window with an OpenGL ES 3.0 context, current on the calling thread.
+// With SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen) it draws without a display.
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Cooking Runner";
+    // Zero: a 9:16 window fit into about 85% of the display's height.
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+class GlWindow {
+public:
+    // The window, or nullptr with the reason in `error` (no display, no GLES 3 context).
+    static std::unique_ptr<GlWindow> Open(const WindowOptions& options, std::string& error);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    // The size of the drawing surface in pixels (larger than the window on high-DPI screens).
+    glm::ivec2 DrawableSize() const;
+    // Dots per inch of the display the window is on; 0 when the system does not say.
+    float Dpi() const;
+    bool VsyncEnabled() const { return m_vsync; }
+    // Shows the finished frame.
+    void Present();
+
+    // The SDL window, for the platform's event code; the type stays out of this header.
+    void* NativeHandle() const { return m_window; }
+
+private:
+    GlWindow() = default;
+
+    void* m_window = nullptr;   // SDL_Window
+    void* m_context = nullptr;  // SDL_GLContext
+    bool m_vsync = false;
+};
+
+}  // namespace engine
