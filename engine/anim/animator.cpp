@@ -45,7 +45,7 @@ void Animator::Play(std::string_view name) {
         return;
     }
     m_fading = false;
-    Start(std::move(clip));
+    StartClip(std::move(clip));
 }
 
 void Animator::CrossFade(std::string_view name, float fadeSeconds) {
@@ -62,10 +62,10 @@ void Animator::CrossFade(std::string_view name, float fadeSeconds) {
     m_fading = true;
     m_fadeElapsed = 0.0;
     m_fadeDuration = fadeSeconds;
-    Start(std::move(clip));
+    StartClip(std::move(clip));
 }
 
-void Animator::Start(std::shared_ptr<const AnimationClip> clip) {
+void Animator::StartClip(std::shared_ptr<const AnimationClip> clip) {
     m_current = {std::move(clip), 0.0};
     m_playing = true;
     m_startFrame = GetGameObject().GetWorld().GetTime().frameCount;

@@ -54,7 +54,7 @@ private:
     };
 
     std::shared_ptr<const AnimationClip> Find(std::string_view name) const;
-    void Start(std::shared_ptr<const AnimationClip> clip);
+    void StartClip(std::shared_ptr<const AnimationClip> clip);
     static float ClipTime(const Layer& layer);
     void Sample();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -116,7 +117,7 @@ void Prefs::SetAsideDamaged(const std::string& reason) {
     std::error_code error;
     for (int copy = 0; aside.empty() || std::filesystem::exists(aside, error); ++copy) {
         aside = file;
-        aside += ".damaged-" + std::to_string(stamp) + (copy > 0 ? "-" + std::to_string(copy) : "");
+        aside += copy > 0 ? fmt::format(".damaged-{}-{}", stamp, copy) : fmt::format(".damaged-{}", stamp);
     }
     std::filesystem::rename(file, aside, error);
     if (error) {
@@ -145,9 +146,9 @@ bool Prefs::Save() {
         Log::Error("Preferences not saved: the data folder {0} is not usable", m_dataDir.string());
         return false;
     }
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : m_values)
-        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& entry : m_values)
+        std::visit([&json, &entry](const auto& v) { json[entry.first] = v; }, entry.second);
     const std::filesystem::path file = FilePath();
     std::filesystem::path temporary = file;
     temporary += ".tmp";

@@ -29,16 +29,15 @@ void IncrementDigits(std::string& digits) {
 // the integer digits of |value| * 10^decimals.
 std::string ScaledDigits(float value, int decimals) {
     const std::string scientific = fmt::format("{:.6e}", std::fabs(value));  // d.dddddde+XX
-    const std::string mantissa = scientific.substr(0, 1) + scientific.substr(2, 6);
+    const std::string mantissa = fmt::format("{}{}", scientific[0], std::string_view(scientific).substr(2, 6));
     const int exponent = std::atoi(scientific.c_str() + 9);
     // The mantissa's digits with the decimal point after the first (exponent + 1) of them.
     const int pointAt = exponent + 1;
     const std::string padded = std::string(static_cast<size_t>(std::max(0, -pointAt)), '0') + mantissa +
                                std::string(static_cast<size_t>(std::max(0, pointAt + decimals - 7)), '0');
     const size_t keep = static_cast<size_t>(std::max(0, pointAt) + decimals);
-    std::string kept = padded.substr(0, keep);
+    std::string kept = keep > 0 ? padded.substr(0, keep) : std::string(1, '0');
     const bool roundUp = keep < padded.size() && padded[keep] >= '5';
-    if (kept.empty()) kept = "0";
     if (roundUp) IncrementDigits(kept);
     return kept;
 }
@@ -53,7 +52,8 @@ std::string StringUtility::ToDecimalPoint(float value, int digitNum) {
         digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
     const bool zero = std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
     const size_t point = digits.size() - static_cast<size_t>(decimals);
-    return (value < 0 && !zero ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+    const std::string_view text(digits);
+    return fmt::format("{}{}.{}", value < 0 && !zero ? "-" : "", text.substr(0, point), text.substr(point));
 }
 
 std::vector<std::string> StringUtility::SplitStringToList(std::string_view value) {
