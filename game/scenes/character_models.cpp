@@ -3,6 +3,8 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/scenes/mesh_builders.h"
+#include "game/scenes/palette.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -14,13 +16,26 @@ namespace {
 using engine::AnimationClip;
 using engine::AnimationPose;
 using engine::PartTransform;
+using engine::PrimitiveMesh;
+using namespace mesh_builders;
 
 constexpr float kTwoPi = glm::two_pi<float>();
 
-void AddPart(engine::World& world, engine::GameObject& root, const char* name, glm::vec3 at, glm::vec3 size) {
+// A part's pivot: the joint its clips turn it about.
+engine::GameObject& AddPart(engine::World& world, engine::GameObject& root, const char* name, glm::vec3 at) {
     engine::GameObject& part = world.CreateGameObject(name, &root.GetTransform());
     part.GetTransform().SetLocalPosition(at);
-    part.GetTransform().SetLocalScale(size);
+    return part;
+}
+
+// An arm or a leg hanging from its joint, with a round end (hand or shoe).
+void AddLimb(engine::World& world, engine::GameObject& root, const char* name, glm::vec3 joint, float length,
+             float thickness, const glm::vec4& color, const glm::vec4& endColor) {
+    engine::GameObject& limb = AddPart(world, root, name, joint);
+    MeshPart(world, "Limb", limb, PrimitiveMesh::Capsule, {0.0f, -length / 2, 0.0f},
+             {thickness, length / 2, thickness}, Lit(color));
+    MeshPart(world, "End", limb, PrimitiveMesh::Sphere, {0.0f, -length, 0.0f}, glm::vec3(thickness * 1.15f),
+             Lit(endColor));
 }
 
 // The part at rest, turned about the x axis (a swinging limb) by `degrees`.
@@ -52,13 +67,29 @@ std::shared_ptr<const AnimationClip> Breathe(const std::string& name) {
 
 }  // namespace
 
-void BuildFigure(engine::World& world, engine::GameObject& root) {
-    AddPart(world, root, "Body", {0.0f, 1.05f, 0.0f}, {0.6f, 0.7f, 0.35f});
-    AddPart(world, root, "Head", {0.0f, 1.6f, 0.0f}, {0.4f, 0.4f, 0.4f});
-    AddPart(world, root, "ArmL", {-0.4f, 1.15f, 0.0f}, {0.15f, 0.6f, 0.15f});
-    AddPart(world, root, "ArmR", {0.4f, 1.15f, 0.0f}, {0.15f, 0.6f, 0.15f});
-    AddPart(world, root, "LegL", {-0.15f, 0.4f, 0.0f}, {0.2f, 0.7f, 0.2f});
-    AddPart(world, root, "LegR", {0.15f, 0.4f, 0.0f}, {0.2f, 0.7f, 0.2f});
+void BuildFigure(engine::World& world, engine::GameObject& root, const FigureLook& look) {
+    engine::GameObject& body = AddPart(world, root, "Body", {0.0f, 0.98f, 0.0f});
+    MeshPart(world, "Torso", body, PrimitiveMesh::Capsule, {}, {0.62f, 0.4f, 0.48f}, Lit(look.clothes));
+    if (look.bowTie) {
+        for (const float side : {-1.0f, 1.0f})
+            MeshPart(world, "BowTie", body, PrimitiveMesh::Sphere, {side * 0.07f, 0.3f, 0.22f}, {0.13f, 0.09f, 0.07f},
+                     Lit(*look.bowTie));
+    }
+
+    engine::GameObject& head = AddPart(world, root, "Head", {0.0f, 1.6f, 0.0f});
+    MeshPart(world, "Face", head, PrimitiveMesh::Sphere, {}, glm::vec3(0.46f), Lit(palette::kSkin));
+    for (const float side : {-1.0f, 1.0f})
+        MeshPart(world, "Eye", head, PrimitiveMesh::Sphere, {side * 0.09f, 0.04f, 0.215f}, glm::vec3(0.07f),
+                 Lit(palette::kInk));
+    MeshPart(world, "HatBand", head, PrimitiveMesh::Cylinder, {0.0f, 0.29f, 0.0f}, {0.38f, 0.12f, 0.38f},
+             Lit(look.hat));
+    MeshPart(world, "HatPuff", head, PrimitiveMesh::Sphere, {0.0f, 0.5f, 0.0f}, {0.5f, 0.36f, 0.5f}, Lit(look.hat));
+
+    AddLimb(world, root, "ArmL", {-0.4f, 1.22f, 0.0f}, 0.46f, 0.15f, look.clothes, palette::kSkin);
+    AddLimb(world, root, "ArmR", {0.4f, 1.22f, 0.0f}, 0.46f, 0.15f, look.clothes, palette::kSkin);
+    AddLimb(world, root, "LegL", {-0.15f, 0.62f, 0.0f}, 0.52f, 0.2f, look.trousers, palette::kInk);
+    AddLimb(world, root, "LegR", {0.15f, 0.62f, 0.0f}, 0.52f, 0.2f, look.trousers, palette::kInk);
+    AddShadow(root, 0.5f);
 }
 
 void AddRunnerClips(engine::Animator& animator) {

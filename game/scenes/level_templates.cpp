@@ -4,21 +4,70 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
+#include "game/fx/image_mirror.h"
 #include "game/level/binary_door.h"
 #include "game/level/ingredient_item.h"
+#include "game/scenes/mesh_builders.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/ui_builders.h"
 
 namespace {
 
 using engine::GameObject;
+using engine::PrimitiveMesh;
 using engine::World;
+using namespace mesh_builders;
 
-constexpr glm::vec4 kNormalBg{0.99f, 0.94f, 0.78f, 1.0f};
-constexpr glm::vec4 kOtherBg{0.93f, 0.47f, 0.42f, 1.0f};
-// Pickup cards are world-space UI: 100 units to one metre.
+// A pickup's card is world-space UI, 100 units to one metre, standing upright over the track;
+// its meshes draw the card's background and icon where the UI elements are.
 constexpr float kCardScale = 0.01f;
+constexpr glm::vec3 kCardCentre{0.0f, 1.25f, 0.0f};
+constexpr glm::vec2 kCardSize{130, 150};
+constexpr glm::vec2 kIconAt{0, 15};
+constexpr float kIconSize = 90;
+// The white rim around the coloured face, in metres.
+constexpr float kCardRim = 0.07f;
+// Meshes in front of the card's plane, towards the runner, so they never fight over depth.
+constexpr float kLayerGap = 0.01f;
 
-GameObject& BuildIngredientItem(World& world) {
+// A carried item is a tile on the tray: as tall as the stack's spacing in the carry root's
+// units (1.5) less a sliver, so each tile rests on the one below.
+constexpr glm::vec3 kTileSize{2.0f, 1.4f, 2.0f};
+constexpr float kTileIconSize = 1.3f;
+
+struct CardImages {
+    engine::Image& bg;
+    engine::Image& icon;
+};
+
+// An upright rounded card with a white rim, its face in the background's colour and the icon
+// on it, and a shadow on the track.
+void AddTrackCardLook(World& world, GameObject& root, const CardImages& images) {
+    const glm::vec2 face = kCardSize * kCardScale;
+    Card(world, "CardRim", root, kCardCentre, face + glm::vec2(2 * kCardRim), palette::kWhite);
+    auto& faceMesh = Card(world, "CardFace", root, kCardCentre - glm::vec3(0, 0, kLayerGap), face, palette::kMint);
+    const glm::vec3 iconAt = kCardCentre + glm::vec3(kIconAt * kCardScale, -2 * kLayerGap);
+    auto& iconMesh = MeshPart(world, "CardIcon", root, PrimitiveMesh::Quad, iconAt, glm::vec3(kIconSize * kCardScale),
+                              Flat(palette::kWhite));
+    ImageMirror::Attach(root, images.bg, faceMesh, ImageMirror::Copies::Colour);
+    ImageMirror::Attach(root, images.icon, iconMesh, ImageMirror::Copies::Picture);
+    AddShadow(root, 0.55f);
+}
+
+// A tile in the background's colour with the icon on its face towards the camera.
+void AddCarriedTileLook(World& world, GameObject& root, const CardImages& images) {
+    auto& tile = MeshPart(world, "Tile", root, PrimitiveMesh::Box, {0.0f, kTileSize.y / 2, 0.0f}, kTileSize,
+                          Lit(palette::kMint));
+    const glm::vec3 iconAt{0.0f, kTileSize.y / 2, -kTileSize.z / 2 - kLayerGap};
+    auto& iconMesh = MeshPart(world, "TileIcon", root, PrimitiveMesh::Quad, iconAt, glm::vec3(kTileIconSize),
+                              Flat(palette::kWhite));
+    ImageMirror::Attach(root, images.bg, tile, ImageMirror::Copies::Colour);
+    ImageMirror::Attach(root, images.icon, iconMesh, ImageMirror::Copies::Picture);
+}
+
+using ItemLook = void (*)(World&, GameObject&, const CardImages&);
+
+GameObject& BuildIngredientItem(World& world, ItemLook look) {
     GameObject& root = world.CreateGameObject("IngredientItem");
     auto& item = root.AddComponent<IngredientItem>();
     auto& trigger = root.AddComponent<engine::BoxCollider>();
@@ -26,28 +75,31 @@ GameObject& BuildIngredientItem(World& world) {
     trigger.SetSize({1.4f, 1.4f, 0.8f});
     trigger.SetCenter({0.0f, 0.7f, 0.0f});
 
-    GameObject& card = ui_builders::Element(world, "Card", nullptr, {0, 0}, {140, 160});
+    GameObject& card = ui_builders::Element(world, "Card", nullptr, {0, 0}, kCardSize);
     card.GetTransform().SetParent(&root.GetTransform(), false);
-    card.GetTransform().SetLocalPosition({0.0f, 0.8f, 0.0f});
+    card.GetTransform().SetLocalPosition(kCardCentre);
     card.GetTransform().SetLocalScale(glm::vec3(kCardScale));
 
-    auto& bg = ui_builders::AddImage(ui_builders::Stretched(world, "Bg", &card), kNormalBg);
-    auto& icon = ui_builders::AddImage(ui_builders::Element(world, "Icon", &card, {0, 15}, {96, 96}), ui_builders::kWhite);
-    auto& label = ui_builders::AddLabel(ui_builders::Element(world, "Name", &card, {0, -58}, {136, 36}), "", 22,
-                                        ui_builders::kInk);
+    auto& bg = ui_builders::AddImage(ui_builders::Stretched(world, "Bg", &card), palette::kMint);
+    auto& icon = ui_builders::AddImage(ui_builders::Element(world, "Icon", &card, kIconAt, glm::vec2(kIconSize)),
+                                       ui_builders::kWhite);
+    auto& label = ui_builders::AddLabel(ui_builders::Element(world, "Name", &card, {0, -52}, {126, 34}), "", 22,
+                                        palette::kInk);
+    look(world, root, {bg, icon});
 
     item.m_bgImage = &bg;
     item.m_ingredientImage = &icon;
     item.m_ingredientName = &label;
-    item.m_normalBgColor = kNormalBg;
-    item.m_otherBgColor = kOtherBg;
+    item.m_normalBgColor = palette::kMint;
+    item.m_otherBgColor = palette::kTomato;
     return root;
 }
 
+// A door frame's post, standing on the track.
 void AddPost(World& world, GameObject& door, const char* name, float x) {
     GameObject& post = world.CreateGameObject(name, &door.GetTransform());
-    post.GetTransform().SetLocalPosition({x, 1.25f, 0.0f});
-    post.GetTransform().SetLocalScale({0.2f, 2.5f, 0.2f});
+    post.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+    FramedBox(world, "Post", post, {0.0f, 1.25f, 0.0f}, {0.2f, 2.5f, 0.2f});
 }
 
 GameObject& BuildBinaryDoor(World& world) {
@@ -56,6 +108,7 @@ GameObject& BuildBinaryDoor(World& world) {
     AddPost(world, root, "PostLeft", -2 * kDoorHalfWidth);
     AddPost(world, root, "PostMiddle", 0.0f);
     AddPost(world, root, "PostRight", 2 * kDoorHalfWidth);
+    FramedBox(world, "Lintel", root, {0.0f, 2.6f, 0.0f}, {4 * kDoorHalfWidth + 0.2f, 0.2f, 0.2f});
     GameObject* left = world.Instantiate(kIngredientItemTemplate, &root.GetTransform());
     GameObject* right = world.Instantiate(kIngredientItemTemplate, &root.GetTransform());
     left->SetName("LeftItem");
@@ -70,6 +123,11 @@ GameObject& BuildBinaryDoor(World& world) {
 }  // namespace
 
 void RegisterLevelTemplates(World& world) {
-    world.RegisterTemplate(kIngredientItemTemplate, BuildIngredientItem);
+    world.RegisterTemplate(kIngredientItemTemplate, [](World& w) -> GameObject& {
+        return BuildIngredientItem(w, AddTrackCardLook);
+    });
+    world.RegisterTemplate(kCarriedItemTemplate, [](World& w) -> GameObject& {
+        return BuildIngredientItem(w, AddCarriedTileLook);
+    });
     world.RegisterTemplate(kBinaryDoorTemplate, BuildBinaryDoor);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The track's templates: one ingredient pickup, and a door pair holding two of them.
+// The track's templates: one ingredient pickup (an upright card), a door pair holding two of
+// them, and a carried ingredient (a tile for the tray's stack).
 
 #include <string>
 
@@ -9,6 +10,7 @@ class World;
 
 inline const std::string kIngredientItemTemplate = "Level/IngredientItem";
 inline const std::string kBinaryDoorTemplate = "Level/BinaryDoor";
+inline const std::string kCarriedItemTemplate = "Level/CarriedItem";
 
 // Half the distance between the two pickups of a door pair.
 inline constexpr float kDoorHalfWidth = 1.6f;

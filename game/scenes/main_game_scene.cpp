@@ -12,10 +12,12 @@
 #include "engine/render/camera_brain.h"
 #include "engine/render/camera_noise.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/scene_lighting.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
+#include "game/fx/image_mirror.h"
 #include "game/level/binary_door.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/finish_line.h"
@@ -26,7 +28,10 @@
 #include "game/level/main_game_mgr.h"
 #include "game/level/player_controller.h"
 #include "game/scenes/character_models.h"
+#include "game/scenes/baked_sprites.h"
 #include "game/scenes/level_templates.h"
+#include "game/scenes/mesh_builders.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/scene_layers.h"
 #include "game/scenes/ui_templates.h"
 #include "game/ui/atlas_mgr.h"
@@ -35,7 +40,11 @@
 namespace {
 
 using engine::GameObject;
+using engine::PrimitiveMesh;
 using engine::World;
+using namespace mesh_builders;
+
+constexpr float kCarryRootScale = 0.35f;
 
 GameObject& Place(World& world, const char* name, engine::Transform* parent, glm::vec3 at) {
     GameObject& object = world.CreateGameObject(name, parent);
@@ -43,17 +52,44 @@ GameObject& Place(World& world, const char* name, engine::Transform* parent, glm
     return object;
 }
 
-void AddSolidBox(World& world, const char* name, glm::vec3 at, glm::vec3 size, int layer) {
+GameObject& AddSolidBox(World& world, const char* name, glm::vec3 at, glm::vec3 size, int layer) {
     GameObject& box = Place(world, name, nullptr, at);
     box.SetLayer(layer);
     box.AddComponent<engine::BoxCollider>().SetSize(size);
+    return box;
+}
+
+// A side wall with its top edge, the whole length of the track.
+void AddWallLook(World& world, GameObject& wall) {
+    MeshPart(world, "Face", wall, PrimitiveMesh::Box, {}, {1.0f, 2.0f, kTrackLength}, Lit(palette::kTerracotta));
+    MeshPart(world, "Edge", wall, PrimitiveMesh::Box, {0.0f, 1.05f, 0.0f}, {1.1f, 0.1f, kTrackLength},
+             Lit(palette::kSand));
 }
 
 void BuildTrack(World& world) {
     const float middle = kTrackLength * 0.5f - 10.0f;
-    AddSolidBox(world, "Ground", {0.0f, -0.5f, middle}, {2 * kTrackHalfWidth, 1.0f, kTrackLength}, kGroundLayer);
-    AddSolidBox(world, "WallLeft", {-kTrackHalfWidth - 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0);
-    AddSolidBox(world, "WallRight", {kTrackHalfWidth + 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0);
+    GameObject& ground =
+        AddSolidBox(world, "Ground", {0.0f, -0.5f, middle}, {2 * kTrackHalfWidth, 1.0f, kTrackLength}, kGroundLayer);
+    // Cross stripes every 2 units show the speed.
+    const auto stripes = static_cast<int>(kTrackLength / 2.0f);
+    MeshPart(world, "Floor", ground, PrimitiveMesh::Plane, {0.0f, 0.5f, 0.0f}, {2 * kTrackHalfWidth, 1.0f, kTrackLength},
+             Lit(palette::kWhite)).GetMaterial().sprite = &baked_sprites::FloorStripes(stripes);
+    AddWallLook(world, AddSolidBox(world, "WallLeft", {-kTrackHalfWidth - 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
+    AddWallLook(world, AddSolidBox(world, "WallRight", {kTrackHalfWidth + 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
+}
+
+// A warm light from above, in front and to the left, soft ambient, and fog into the sky's
+// horizon so the track fades instead of ending.
+void BuildLighting(World& world) {
+    engine::LightingSettings& light = world.CreateGameObject("SceneLighting").AddComponent<engine::SceneLighting>().Settings();
+    light.lightDirection = glm::normalize(glm::vec3(0.35f, -0.8f, 0.5f));
+    light.lightColor = {1.0f, 0.95f, 0.86f};
+    light.ambientColor = {0.47f, 0.45f, 0.43f};
+    light.skyHorizonColor = palette::kSkyHorizon;
+    light.skyTopColor = palette::kSkyTop;
+    light.fogColor = palette::kSkyHorizon;
+    light.fogStart = 35.0f;
+    light.fogEnd = 110.0f;
 }
 
 void LoadAtlases(World& world) {
@@ -67,10 +103,24 @@ void LoadAtlases(World& world) {
     atlases.RankIconAtlas = load("Atlas/RankIconAtlas");
 }
 
+constexpr FigureLook kChefLook{palette::kWhite, palette::kInk, palette::kWhite, std::nullopt};
+constexpr FigureLook kJudgeLook{palette::kInk, palette::kInk, palette::kInk, palette::kTomato};
+
+// The tray the chef carries in front of it, and the carry root on it. The root is scaled so the
+// stack's spacing of 1.5 of its units is one carried tile's height.
+GameObject& BuildTray(World& world, GameObject& chef) {
+    constexpr glm::vec3 kTrayAt{0.0f, 1.2f, 0.7f};
+    MeshPart(world, "Tray", chef, PrimitiveMesh::Cylinder, kTrayAt - glm::vec3(0.0f, 0.03f, 0.0f),
+             {0.95f, 0.03f, 0.85f}, Lit(palette::kSand));
+    GameObject& carryRoot = Place(world, "CarryRoot", &chef.GetTransform(), kTrayAt);
+    carryRoot.GetTransform().SetLocalScale(glm::vec3(kCarryRootScale));
+    return carryRoot;
+}
+
 PlayerController& BuildCharacter(World& world, engine::Transform& camTarget) {
     GameObject& chef = Place(world, "Chef", nullptr, {0.0f, 0.0f, 0.0f});
     chef.SetTag(Consts::Tag::Player);
-    BuildFigure(world, chef);
+    BuildFigure(world, chef, kChefLook);
     auto& body = chef.AddComponent<engine::CharacterController>();
     body.SetRadius(0.4f);
     body.SetHeight(1.8f);
@@ -85,13 +135,12 @@ PlayerController& BuildCharacter(World& world, engine::Transform& camTarget) {
     player.m_characterController = &body;
     player.m_groundCheckTrans = &Place(world, "GroundCheck", &chef.GetTransform(), {0.0f, 0.0f, 0.0f}).GetTransform();
     player.m_groundMask = engine::LayerToMask(kGroundLayer);
-    player.m_carryRoot = &Place(world, "CarryRoot", &chef.GetTransform(), {0.0f, 1.2f, 0.7f}).GetTransform();
+    player.m_carryRoot = &BuildTray(world, chef).GetTransform();
     player.m_camTarget = &camTarget;
 
     // The template of the carried copies, kept out of the way.
-    GameObject* carried = world.Instantiate(kIngredientItemTemplate);
+    GameObject* carried = world.Instantiate(kCarriedItemTemplate);
     carried->SetName("CarriedItemTemplate");
-    carried->GetTransform().SetLocalScale(glm::vec3(0.7f));
     carried->SetActive(false);
     player.m_ingredientItemObject = carried->GetComponent<IngredientItem>();
     return player;
@@ -99,7 +148,7 @@ PlayerController& BuildCharacter(World& world, engine::Transform& camTarget) {
 
 GameObject& AddEmoji(World& world, GameObject& judge, const char* name, const char* emoji) {
     GameObject& bubble = world.CreateUIObject(name, &judge.GetTransform());
-    bubble.GetTransform().SetLocalPosition({0.0f, 2.4f, 0.0f});
+    bubble.GetTransform().SetLocalPosition({0.0f, 3.0f, 0.0f});
     bubble.GetTransform().SetLocalScale(glm::vec3(0.01f));
     auto& label = bubble.AddComponent<engine::Text>();
     label.SetText(emoji);
@@ -112,7 +161,7 @@ Judge& BuildJudge(World& world, engine::Transform& stage) {
     GameObject& judgeObject = Place(world, "Judge", &stage, {0.0f, 0.0f, 3.0f});
     // Faces the arriving character.
     judgeObject.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    BuildFigure(world, judgeObject);
+    BuildFigure(world, judgeObject, kJudgeLook);
     auto& animator = judgeObject.AddComponent<engine::Animator>();
     AddJudgeClips(animator);
     auto& judge = judgeObject.AddComponent<Judge>();
@@ -121,6 +170,36 @@ Judge& BuildJudge(World& world, engine::Transform& stage) {
     judge.m_emojiDicts = {{JudgeAnim::Win, &AddEmoji(world, judgeObject, "EmojiWin", "😋")},
                           {JudgeAnim::Lose, &AddEmoji(world, judgeObject, "EmojiLose", "🤢")}};
     return judge;
+}
+
+// The checker strip across the track with a post and a checker flag on each side.
+void AddFinishLineLook(World& world, GameObject& line) {
+    MeshPart(world, "Strip", line, PrimitiveMesh::Plane, {0.0f, 0.02f, 0.0f}, {2 * kTrackHalfWidth, 1.0f, 1.0f},
+             Flat(palette::kWhite, &baked_sprites::Checker(static_cast<int>(2 * kTrackHalfWidth))));
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kTrackHalfWidth - 0.3f);
+        MeshPart(world, "Post", line, PrimitiveMesh::Cylinder, {x, 1.5f, 0.0f}, {0.22f, 1.5f, 0.22f},
+                 Lit(palette::kWhite));
+        MeshPart(world, "Flag", line, PrimitiveMesh::Quad, {x - side * 0.5f, 2.7f, 0.0f}, {0.9f, 0.55f, 1.0f},
+                 Flat(palette::kWhite, &baked_sprites::Checker(4)));
+    }
+}
+
+// The plate on the counter, and the dish's picture large over it, turned to the camera.
+void BuildPlate(World& world, GameObject& plate, FinalResultScene& result) {
+    MeshPart(world, "Plate", plate, PrimitiveMesh::Cylinder, {0.0f, -0.065f, 0.0f}, {1.2f, 0.03f, 1.2f},
+             Lit(palette::kWhite));
+    AddShadow(plate, 0.7f, 1.01f);
+    GameObject& dish = world.CreateUIObject("DishImg", &plate.GetTransform());
+    dish.GetTransform().SetLocalScale(glm::vec3(0.01f));
+    static_cast<engine::RectTransform&>(dish.GetTransform()).SetSizeDelta({120, 120});
+    auto& image = dish.AddComponent<engine::Image>();
+    auto& picture = MeshPart(world, "DishPicture", plate, PrimitiveMesh::Quad, {0.0f, 0.8f, 0.0f}, glm::vec3(1.4f),
+                             Flat(palette::kWhite));
+    picture.SetFacesCamera(true);
+    ImageMirror::Attach(plate, image, picture, ImageMirror::Copies::Picture);
+    result.m_dishImg = &image;
+    result.m_foodRoot = &plate;
 }
 
 FinalResultScene& BuildResultStage(World& world) {
@@ -133,14 +212,14 @@ FinalResultScene& BuildResultStage(World& world) {
     trigger.SetSize({2 * kTrackHalfWidth, 3.0f, 0.5f});
     trigger.SetCenter({0.0f, 1.5f, 0.0f});
     finishLine.AddComponent<FinishLine>();
+    AddFinishLineLook(world, finishLine);
 
-    Place(world, "Table", &stage.GetTransform(), {0.0f, 0.5f, 1.5f}).GetTransform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    GameObject& counter = Place(world, "Table", &stage.GetTransform(), {0.0f, 0.0f, 1.5f});
+    MeshPart(world, "Front", counter, PrimitiveMesh::Box, {0.0f, 0.47f, 0.0f}, {3.0f, 0.94f, 1.2f},
+             Lit(palette::kTerracotta));
+    MeshPart(world, "Top", counter, PrimitiveMesh::Box, {0.0f, 0.97f, 0.0f}, {3.1f, 0.06f, 1.3f}, Lit(palette::kSand));
     GameObject& plate = Place(world, "FoodRoot", &stage.GetTransform(), {0.0f, 1.1f, 1.5f});
-    GameObject& dish = world.CreateUIObject("DishImg", &plate.GetTransform());
-    dish.GetTransform().SetLocalScale(glm::vec3(0.01f));
-    static_cast<engine::RectTransform&>(dish.GetTransform()).SetSizeDelta({120, 120});
-    result.m_dishImg = &dish.AddComponent<engine::Image>();
-    result.m_foodRoot = &plate;
+    BuildPlate(world, plate, result);
 
     GameObject& effect = Place(world, "FoodSpawnEffect", &stage.GetTransform(), {0.0f, 1.2f, 1.5f});
     auto& sparkles = effect.AddComponent<engine::ParticleSystem>();
@@ -165,7 +244,7 @@ void BuildCameraRig(World& world, engine::Transform& camTarget, engine::VirtualC
     GameObject& lens = Place(world, "MainCamera", &rig.GetTransform(), {0.0f, 6.0f, -8.0f});
     lens.SetTag("MainCamera");
     auto& camera = lens.AddComponent<engine::Camera>();
-    camera.SetBackgroundColor({0.55f, 0.78f, 0.95f, 1.0f});
+    camera.SetBackgroundColor(palette::kSkyHorizon);
     lens.AddComponent<engine::CameraBrain>().SetDefaultBlend({engine::CameraBlendStyle::EaseInOut, 1.2f});
 
     // Behind and above the runner, looking a little ahead of it.
@@ -188,6 +267,7 @@ void BuildCameraRig(World& world, engine::Transform& camTarget, engine::VirtualC
 }  // namespace
 
 void BuildMainGameScene(World& world) {
+    BuildLighting(world);
     BuildTrack(world);
     LoadAtlases(world);
     BuildUIMgr(world);

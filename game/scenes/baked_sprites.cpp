@@ -1,0 +1,84 @@
+#include "game/scenes/baked_sprites.h"
+
+#include "engine/render/texture2d.h"
+#include "engine/ui/sprite.h"
+#include "game/scenes/palette.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace baked_sprites {
+
+namespace {
+
+using Painter = std::function<glm::vec4(int x, int y)>;
+
+engine::Sprite Paint(std::string name, int width, int height, const Painter& painter) {
+    auto page = std::make_shared<engine::Texture2D>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) page->SetPixel(x, y, painter(x, y));
+    page->Apply();
+    return {.name = std::move(name),
+            .width = width,
+            .height = height,
+            .atlas = "Baked",
+            .emoji = {},
+            .page = std::move(page),
+            .pageRect = {0, 0, width, height}};
+}
+
+// The sprite painted for `key`, painted on first use.
+const engine::Sprite& Remembered(std::map<int, engine::Sprite>& painted, int key,
+                                 const std::function<engine::Sprite()>& paint) {
+    auto found = painted.find(key);
+    if (found == painted.end()) found = painted.emplace(key, paint()).first;
+    return found->second;
+}
+
+// Pixels of one period of the floor, and of its stripe.
+constexpr int kStripePeriod = 16;
+constexpr int kStripeWidth = 5;
+constexpr int kCheckerCell = 16;
+constexpr glm::vec4 kCheckerDark = palette::Rgb(0x222222);
+
+}  // namespace
+
+const engine::Sprite& RoundedCard() {
+    constexpr int kSize = 128;
+    constexpr float kRadius = 28.0f;
+    static const engine::Sprite card = Paint("RoundedCard", kSize, kSize, [](int x, int y) {
+        // Distance outside the rounded rectangle, one pixel of soft edge.
+        const auto inner = [](int at) {
+            const float centre = static_cast<float>(at) + 0.5f;
+            return std::max({kRadius - centre, centre - (kSize - kRadius), 0.0f});
+        };
+        const float outside = std::hypot(inner(x), inner(y)) - kRadius;
+        return glm::vec4(1.0f, 1.0f, 1.0f, std::clamp(0.5f - outside, 0.0f, 1.0f));
+    });
+    return card;
+}
+
+const engine::Sprite& FloorStripes(int periods) {
+    static std::map<int, engine::Sprite> byPeriods;
+    return Remembered(byPeriods, periods, [periods] {
+        return Paint("FloorStripes", 2, periods * kStripePeriod, [](int, int y) {
+            return y % kStripePeriod < kStripeWidth ? palette::kFloorStripe : palette::kFloor;
+        });
+    });
+}
+
+const engine::Sprite& Checker(int columns) {
+    static std::map<int, engine::Sprite> byColumns;
+    return Remembered(byColumns, columns, [columns] {
+        return Paint("Checker", columns * kCheckerCell, 2 * kCheckerCell, [](int x, int y) {
+            const bool dark = (x / kCheckerCell + y / kCheckerCell) % 2 == 1;
+            return dark ? kCheckerDark : palette::kWhite;
+        });
+    });
+}
+
+}  // namespace baked_sprites

@@ -1,0 +1,164 @@
+// What a player sees of a level, headless: every thing on the track has its meshes where the
+// player needs them, showing what the game set on it.
+
+#include "engine/core/game_object.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/sprite_atlas.h"
+#include "game/cooking/food_manager.h"
+#include "game/level/binary_door.h"
+#include "game/level/final_result_scene.h"
+#include "game/level/finish_line.h"
+#include "game/level/ingredient_item.h"
+#include "game/level/judge.h"
+#include "game/scenes/main_game_scene.h"
+#include "game/scenes/palette.h"
+#include "game/ui/atlas_mgr.h"
+#include "tests/game/level/level_test_world.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace level_test;
+
+namespace {
+
+// The renderer on the named descendant of `object`.
+const engine::MeshRenderer& MeshOf(const engine::GameObject& object, std::string_view name) {
+    const engine::Transform* part = object.GetTransform().Find(name);
+    if (!part) {
+        ADD_FAILURE() << "no part " << name << " under " << object.Name();
+        part = &object.GetTransform();
+    }
+    const auto* renderer = part->GetGameObject().GetComponent<engine::MeshRenderer>();
+    if (!renderer) ADD_FAILURE() << "no renderer on " << name;
+    return *renderer;
+}
+
+struct Span {
+    float bottom;
+    float top;
+};
+
+// The world heights a box or cylinder mesh covers (their unit heights are 1 and 2).
+Span HeightOf(const engine::MeshRenderer& renderer) {
+    const engine::Transform& at = renderer.GetTransform();
+    const float half = at.LossyScale().y * (renderer.Mesh() == engine::PrimitiveMesh::Cylinder ? 1.0f : 0.5f);
+    return {at.Position().y - half, at.Position().y + half};
+}
+
+const engine::Sprite* IconOf(const std::string& ingredient) {
+    return AtlasMgr::Instance()->IngredientIconAtlas.GetSprite(ingredient);
+}
+
+class WorldLookTest : public LevelWorldTest {
+protected:
+    WorldLookTest() {
+        LoadLevel();
+        Step();
+    }
+
+    static std::vector<std::string> Recipe() {
+        return Kavo::Singleton<FoodManager>::Instance().GetIngredientsByRecipeID(Game().LevelRecipeType());
+    }
+};
+
+TEST_F(WorldLookTest, EachDoorSideShowsItsIngredientOnACardMintWhenRightAndTomatoWhenWrong) {
+    const std::vector<std::string> recipe = Recipe();
+    const auto doors = world->FindObjectsOfType<BinaryDoor>();
+    ASSERT_EQ(doors.size(), recipe.size());
+    for (const BinaryDoor* door : doors) {
+        const float doorX = door->GetTransform().Position().x;
+        const std::vector<std::pair<const IngredientItem*, float>> sides{{door->m_leftItem.Get(), -1.6f},
+                                                                         {door->m_rightItem.Get(), 1.6f}};
+        std::vector<const engine::Sprite*> icons;
+        for (const auto& [item, x] : sides) {
+            SCOPED_TRACE(item->IngredientID);
+            const engine::GameObject& pickup = item->GetGameObject();
+            const engine::MeshRenderer& icon = MeshOf(pickup, "CardIcon");
+            ASSERT_NE(IconOf(item->IngredientID), nullptr);
+            EXPECT_EQ(icon.GetMaterial().sprite, IconOf(item->IngredientID));
+            EXPECT_TRUE(icon.IsActiveAndEnabled());
+            icons.push_back(icon.GetMaterial().sprite);
+
+            const bool right = std::find(recipe.begin(), recipe.end(), item->IngredientID) != recipe.end();
+            const engine::MeshRenderer& face = MeshOf(pickup, "CardFace");
+            EXPECT_EQ(face.GetMaterial().baseColor, right ? palette::kMint : palette::kTomato);
+            // Upright in its side of the frame, above the track, clear of the posts and walls.
+            const glm::vec3 centre = face.GetTransform().Position();
+            const glm::vec3 size = face.GetTransform().LossyScale();
+            EXPECT_FLOAT_EQ(centre.x, doorX + x);
+            EXPECT_GT(centre.y - size.y / 2, 0.2f);
+            EXPECT_LT(size.x / 2 + 0.1f, 1.6f);
+            // The icon lies on the card's face, towards the runner.
+            EXPECT_LT(icon.GetTransform().Position().z, centre.z);
+            EXPECT_NE(pickup.GetComponent<engine::BlobShadow>(), nullptr);
+        }
+        EXPECT_NE(icons[0], icons[1]);
+    }
+}
+
+TEST_F(WorldLookTest, TheStackGrowsOneTileAPickupEachRestingOnTheOneBelowOnTheTray) {
+    TapStart();
+    const std::vector<std::string> recipe = Recipe();
+    const engine::GameObject& chef = Player().GetGameObject();
+    const float trayTop = HeightOf(MeshOf(chef, "Tray")).top;
+    for (size_t carried = 1; carried <= 3; ++carried) {
+        SCOPED_TRACE(carried);
+        Send(EGameEventTypes::ON_PLAYER_GET_INTEGREDIENT, recipe[carried - 1]);
+        Step();
+        const auto& stack = Player().CarryIngredients;
+        ASSERT_EQ(stack.size(), carried);
+        float below = trayTop;
+        for (size_t i = 0; i < stack.size(); ++i) {
+            SCOPED_TRACE(i);
+            const engine::GameObject& item = stack[i]->GetGameObject();
+            const Span tile = HeightOf(MeshOf(item, "Tile"));
+            EXPECT_NEAR(tile.bottom, below, 0.05f);
+            EXPECT_GE(tile.bottom, below - 0.001f);
+            below = tile.top;
+            const engine::MeshRenderer& icon = MeshOf(item, "TileIcon");
+            EXPECT_EQ(icon.GetMaterial().sprite, IconOf(recipe[i]));
+            EXPECT_TRUE(icon.IsActiveAndEnabled());
+            EXPECT_EQ(item.GetComponent<engine::BlobShadow>(), nullptr);  // one shadow: the chef's
+        }
+    }
+}
+
+TEST_F(WorldLookTest, TheResultServesTheDishPictureOverThePlateOnTheCounterBeforeTheJudge) {
+    const FinalResultScene& stage = *Game().m_finalResultScene;
+    const engine::GameObject& plate = *stage.m_foodRoot;
+    const engine::MeshRenderer& picture = MeshOf(plate, "DishPicture");
+    EXPECT_FALSE(picture.IsActiveAndEnabled());
+
+    TapStart();
+    for (const std::string& key : Recipe()) Send(EGameEventTypes::ON_PLAYER_GET_INTEGREDIENT, key);
+    Send(EGameEventTypes::ON_PLAYER_ENTER_FINISH_LINE);
+    Step(40);  // the plate is served after 0.5 s
+
+    ASSERT_TRUE(plate.ActiveInHierarchy());
+    const engine::Sprite* dish = Kavo::Singleton<FoodManager>::Instance().GetDishImg(stage.ResultDish());
+    ASSERT_NE(dish, nullptr);
+    EXPECT_EQ(picture.GetMaterial().sprite, dish);
+    EXPECT_TRUE(picture.IsActiveAndEnabled());
+    EXPECT_TRUE(picture.FacesCamera());
+
+    const engine::GameObject& counter = stage.GetTransform().Find("Table")->GetGameObject();
+    const Span counterTop = HeightOf(MeshOf(counter, "Top"));
+    const Span plateSpan = HeightOf(MeshOf(plate, "Plate"));
+    EXPECT_NEAR(plateSpan.bottom, counterTop.top, 0.01f);
+    EXPECT_GT(picture.GetTransform().Position().y - picture.GetTransform().LossyScale().y / 2, plateSpan.top);
+    EXPECT_GT(stage.m_judge->GetTransform().Position().z, plate.GetTransform().Position().z);
+    EXPECT_NE(stage.m_judge->GetComponent<engine::BlobShadow>(), nullptr);
+    EXPECT_NE(plate.GetComponent<engine::BlobShadow>(), nullptr);
+
+    // The finish line's checker strip spans the track.
+    const auto lines = world->FindObjectsOfType<FinishLine>();
+    ASSERT_EQ(lines.size(), 1u);
+    const engine::MeshRenderer& strip = MeshOf(lines[0]->GetGameObject(), "Strip");
+    EXPECT_FLOAT_EQ(strip.GetTransform().LossyScale().x, 2 * kTrackHalfWidth);
+    EXPECT_NE(strip.GetMaterial().sprite, nullptr);
+}
+
+}  // namespace
