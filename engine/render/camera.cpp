@@ -5,6 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/render/render_texture.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +29,8 @@ float SafeDepth(float depth) {
 }
 
 }  // namespace
+
+const std::vector<Camera*>& Camera::Enabled() { return Registry(); }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
@@ -72,6 +77,22 @@ float Camera::Aspect() const {
 glm::vec2 Camera::HalfExtent() const {
     const float halfHeight = m_orthographic ? m_orthographicSize : std::tan(glm::radians(m_fieldOfView) * 0.5f);
     return {halfHeight * Aspect(), halfHeight};
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    // Into the camera's frame, then z flipped: clip space looks down its negative z.
+    const Transform& transform = GetTransform();
+    const glm::mat4 toCamera = glm::mat4_cast(glm::inverse(transform.Rotation())) *
+                               glm::translate(glm::mat4(1.0f), -transform.Position());
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * toCamera;
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    const float near = std::max(m_nearClipPlane, 1e-4f);
+    const float far = std::max(m_farClipPlane, near * 1.001f);
+    if (!m_orthographic) return glm::perspective(glm::radians(m_fieldOfView), Aspect(), near, far);
+    const glm::vec2 half = HalfExtent();
+    return glm::ortho(-half.x, half.x, -half.y, half.y, near, far);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     static Camera* Main();
     // Every enabled camera of the current world, in creation order.
     static std::vector<Camera*> AllCameras();
+    // Enabled cameras of every world, in the order they were enabled.
+    static const std::vector<Camera*>& Enabled();
 
     // Vertical field of view in degrees, for a perspective camera.
     float FieldOfView() const { return m_fieldOfView; }
@@ -50,6 +53,14 @@ public:
     // Cameras drawing to the same target draw in ascending depth.
     float Depth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
+    // The layers the camera draws, bit n for layer n; every layer by default.
+    uint32_t CullingMask() const { return m_cullingMask; }
+    void SetCullingMask(uint32_t mask) { m_cullingMask = mask; }
+    bool Draws(int layer) const { return layer >= 0 && layer < 32 && (m_cullingMask >> layer & 1u) != 0; }
+
+    // World to view space (the camera looks down its forward axis) and view to clip space.
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
 
     // Without a target texture the camera draws to the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_targetTexture; }
@@ -81,6 +92,7 @@ private:
     glm::vec4 m_backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
     CameraClearFlags m_clearFlags = CameraClearFlags::SolidColor;
     float m_depth = 0.0f;
+    uint32_t m_cullingMask = ~0u;
     std::shared_ptr<RenderTexture> m_targetTexture;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+// GlRenderer: draws a world with OpenGL ES 3.0 into a viewport of the current framebuffer.
+// Every enabled camera without a target texture draws in ascending depth: its clear, the sky
+// behind a camera that clears to a colour, its meshes, shadows and particles in its culling
+// mask; the UI's screen list goes over everything. Needs a current GL context for its whole
+// life. A steady frame allocates nothing.
+
+#include "engine/render/gl/gl_state.h"
+#include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/gl/mesh_drawer.h"
+#include "engine/render/gl/sky_drawer.h"
+#include "engine/render/scene_batcher.h"
+#include "engine/render/texture2d.h"
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class World;
+
+class GlRenderer {
+public:
+    GlRenderer();
+
+    void RenderFrame(World& world, RectInt viewport);
+    // Draw calls and triangles of the last frame.
+    FrameStats LastFrameStats() const { return m_state.Stats(); }
+    // The pixels of the last frame's viewport, bottom row first.
+    Texture2D ReadViewport() const;
+
+private:
+    void CollectCameras(const World& world);
+    void DrawCamera(World& world, const Camera& camera, const LightingSettings& lighting);
+
+    GlState m_state;
+    GlTextureCache m_textures;
+    SkyDrawer m_sky;
+    MeshDrawer m_meshes;
+    SceneBatcher m_batcher;
+    std::vector<Camera*> m_cameras;
+    RectInt m_viewport;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/gl/gl_texture_cache.h"
+
+namespace engine {
+
+namespace {
+
+bool SameOwner(const std::weak_ptr<const Texture2D>& a, const std::shared_ptr<const Texture2D>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+void GlTextureCache::Upload(GLuint texture, const Texture2D& picture) {
+    m_state.BindTexture(texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go bottom row first, as the picture keeps them: v = 0 is its first row.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Pixels32().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlTextureCache::GlTextureCache(GlState& state) : m_state(state) {
+    Texture2D white(1, 1);
+    white.SetPixel(0, 0, glm::vec4(1.0f));
+    glGenTextures(1, &m_white);
+    Upload(m_white, white);
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [picture, entry] : m_textures) glDeleteTextures(1, &entry.texture);
+    glDeleteTextures(1, &m_white);
+}
+
+GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
+    if (!picture || picture->Width() == 0) return m_white;
+    Entry& entry = m_textures[picture.get()];
+    if (entry.texture && SameOwner(entry.picture, picture)) return entry.texture;
+    // New, or a freed picture's address taken by another one.
+    if (!entry.texture) glGenTextures(1, &entry.texture);
+    entry.picture = picture;
+    Upload(entry.texture, *picture);
+    return entry.texture;
+}
+
+void GlTextureCache::ReleaseUnused() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (!it->second.picture.expired()) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) glDeleteTextures(1, &it->second.texture);
+        it = m_textures.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// GlTextureCache: GPU copies of Texture2D pictures, uploaded the first time one is drawn and
+// kept while the picture lives (a cached texture is keyed by its shared pointer; its pixels do
+// not change). Without a picture it hands out plain white.
+
+#include "engine/render/gl/gl_state.h"
+#include "engine/render/texture2d.h"
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+class GlTextureCache {
+public:
+    explicit GlTextureCache(GlState& state);
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    // The texture of the picture; a null picture gives the white texture.
+    GLuint Get(const std::shared_ptr<const Texture2D>& picture);
+    GLuint White() const { return m_white; }
+    // Frees the copies of pictures nobody holds any more.
+    void ReleaseUnused();
+    int Size() const { return static_cast<int>(m_textures.size()); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture2D> picture;
+        GLuint texture = 0;
+    };
+
+    void Upload(GLuint texture, const Texture2D& picture);
+
+    GlState& m_state;
+    GLuint m_white = 0;
+    std::unordered_map<const Texture2D*, Entry> m_textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// SkyDrawer: the backdrop behind a camera's view, a vertical gradient of the viewport from the
+// horizon colour at the bottom to the top colour.
+
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_state.h"
+#include "engine/render/scene_lighting.h"
+
+namespace engine {
+
+class SkyDrawer {
+public:
+    SkyDrawer();
+    ~SkyDrawer();
+    SkyDrawer(const SkyDrawer&) = delete;
+    SkyDrawer& operator=(const SkyDrawer&) = delete;
+
+    void Draw(GlState& state, const LightingSettings& lighting);
+
+private:
+    GlProgram m_program;
+    GLint m_horizon = -1;
+    GLint m_top = -1;
+    GLuint m_vertexArray = 0;  // empty: the corners come from the vertex index
+};
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/render/scene_batcher.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/primitive_geometry.h"
+#include "engine/render/texture2d.h"
+#include "engine/ui/sprite.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace engine {
+
+namespace {
+
+// The radius around its origin that holds each unit mesh.
+float BoundingRadius(PrimitiveMesh mesh) {
+    switch (mesh) {
+        case PrimitiveMesh::Box: return 0.87f;
+        case PrimitiveMesh::Sphere: return 0.5f;
+        case PrimitiveMesh::Capsule:
+        case PrimitiveMesh::Cylinder: return 1.12f;
+        case PrimitiveMesh::Plane:
+        case PrimitiveMesh::Quad: return 0.71f;
+    }
+    return 1.0f;
+}
+
+float LargestScale(const glm::mat4& model) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                               glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                               glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
+}
+
+bool OfWorld(const Component& component, const World& world) { return &component.GetGameObject().GetWorld() == &world; }
+
+const Texture2D* PageOf(const std::shared_ptr<const Texture2D>* picture) { return picture ? picture->get() : nullptr; }
+
+// The picture's pixel rectangle as a part of its page.
+glm::vec4 UvRect(const Sprite& sprite) {
+    const glm::vec2 page(sprite.page->Width(), sprite.page->Height());
+    const RectInt& r = sprite.pageRect;
+    return {r.x / page.x, r.y / page.y, r.width / page.x, r.height / page.y};
+}
+
+}  // namespace
+
+void SceneBatcher::Collect(const World& world, const Camera& camera) {
+    m_scratch.clear();
+    m_items.clear();
+    m_instances.clear();
+    m_batches.clear();
+
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side) {
+            glm::vec4 plane;
+            for (int column = 0; column < 4; ++column)
+                plane[column] = viewProjection[column][3] + (side ? -1.0f : 1.0f) * viewProjection[column][axis];
+            m_planes[axis * 2 + side] = plane / std::max(glm::length(glm::vec3(plane)), 1e-12f);
+        }
+    const Transform& view = camera.GetTransform();
+    m_cameraPosition = view.Position();
+    m_cameraForward = view.Forward();
+    m_cameraRotation = glm::mat4_cast(view.Rotation());
+
+    CollectRenderers(world, camera);
+    CollectShadows(world, camera);
+    CollectParticles(world, camera);
+    Emit();
+}
+
+bool SceneBatcher::Visible(const glm::vec3& center, float radius) const {
+    for (const glm::vec4& plane : m_planes)
+        if (glm::dot(glm::vec3(plane), center) + plane.w < -radius) return false;
+    return true;
+}
+
+void SceneBatcher::Add(BatchPass pass, PrimitiveMesh mesh, const std::shared_ptr<const Texture2D>* picture,
+                       const MeshInstance& instance) {
+    const float depth = glm::dot(glm::vec3(instance.model[3]) - m_cameraPosition, m_cameraForward);
+    m_items.push_back({pass, mesh, picture, depth, static_cast<uint32_t>(m_scratch.size())});
+    m_scratch.push_back(instance);
+}
+
+void SceneBatcher::CollectRenderers(const World& world, const Camera& camera) {
+    for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
+        if (!OfWorld(*renderer, world) || !camera.Draws(renderer->GetGameObject().Layer())) continue;
+        const Transform& transform = renderer->GetTransform();
+        const PrimitiveMesh mesh = renderer->Mesh();
+        MeshInstance instance;
+        if (renderer->FacesCamera())
+            instance.model = glm::scale(glm::translate(glm::mat4(1.0f), transform.Position()) * m_cameraRotation,
+                                        transform.LossyScale());
+        else
+            instance.model = transform.LocalToWorldMatrix();
+        if (!Visible(glm::vec3(instance.model[3]), BoundingRadius(mesh) * LargestScale(instance.model))) continue;
+
+        const Material& material = renderer->GetMaterial();
+        const bool closed = IsClosed(mesh);
+        const std::shared_ptr<const Texture2D>* picture = nullptr;
+        if (material.sprite && material.sprite->page && material.sprite->page->Width() > 0) {
+            picture = &material.sprite->page;
+            instance.uvRect = UvRect(*material.sprite);
+        }
+        instance.color = material.baseColor;
+        instance.look = {material.lit ? 1.0f : 0.0f, material.fog ? 1.0f : 0.0f, 0.0f, picture && closed ? 1.0f : 0.0f};
+        // A card's picture carries its own see-through parts.
+        const bool seeThrough = material.baseColor.w < 1.0f || (picture && !closed);
+        Add(seeThrough ? BatchPass::Transparent : BatchPass::Opaque, mesh, picture, instance);
+    }
+}
+
+void SceneBatcher::CollectShadows(const World& world, const Camera& camera) {
+    for (const BlobShadow* shadow : BlobShadow::Enabled()) {
+        if (!OfWorld(*shadow, world) || !camera.Draws(shadow->GetGameObject().Layer())) continue;
+        const glm::vec3 position = shadow->GetTransform().Position();
+        const glm::vec3 center(position.x, shadow->GroundHeight(), position.z);
+        const float diameter = 2.0f * shadow->Radius();
+        if (!Visible(center, shadow->Radius())) continue;
+        MeshInstance instance;
+        instance.model = glm::scale(glm::translate(glm::mat4(1.0f), center), glm::vec3(diameter, 1.0f, diameter));
+        instance.color = {0.0f, 0.0f, 0.0f, shadow->Opacity()};
+        instance.look = {0.0f, 1.0f, 1.0f, 0.0f};
+        Add(BatchPass::Shadow, PrimitiveMesh::Plane, nullptr, instance);
+    }
+}
+
+void SceneBatcher::CollectParticles(const World& world, const Camera& camera) {
+    for (const ParticleSystem* system : ParticleSystem::Enabled()) {
+        if (!OfWorld(*system, world) || !camera.Draws(system->GetGameObject().Layer())) continue;
+        for (const Particle& particle : system->Particles()) {
+            const float size = system->SizeOf(particle);
+            if (size <= 0.0f || !Visible(particle.position, size)) continue;
+            MeshInstance instance;
+            instance.model = glm::scale(glm::translate(glm::mat4(1.0f), particle.position) * m_cameraRotation,
+                                        glm::vec3(size));
+            instance.color = system->ColorOf(particle);
+            instance.look = glm::vec4(0.0f);
+            Add(BatchPass::Particles, PrimitiveMesh::Quad, nullptr, instance);
+        }
+    }
+}
+
+void SceneBatcher::Emit() {
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
+        if (a.pass == BatchPass::Transparent && a.depth != b.depth) return a.depth > b.depth;
+        if (a.pass == BatchPass::Opaque || a.pass == BatchPass::Shadow) {
+            if (a.mesh != b.mesh) return a.mesh < b.mesh;
+            if (PageOf(a.picture) != PageOf(b.picture)) return std::less<>()(PageOf(a.picture), PageOf(b.picture));
+        }
+        return a.scratch < b.scratch;
+    });
+    for (const Item& item : m_items) {
+        MeshBatch* last = m_batches.empty() ? nullptr : &m_batches.back();
+        if (!last || last->pass != item.pass || last->mesh != item.mesh || PageOf(last->picture) != PageOf(item.picture))
+            last = &m_batches.emplace_back(
+                MeshBatch{item.pass, item.mesh, item.picture, static_cast<uint32_t>(m_instances.size()), 0});
+        ++last->instanceCount;
+        m_instances.push_back(m_scratch[item.scratch]);
+    }
+}
+
+}  // namespace engine

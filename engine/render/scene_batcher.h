@@ -1,0 +1,78 @@
+#pragma once
+// SceneBatcher: what one camera sees of a world's meshes, blob shadows and particles, as
+// instances grouped into batches that each take one instanced draw. Opaque meshes come first,
+// grouped by mesh and picture; then the shadows; then see-through meshes from back to front
+// (neighbours of the same mesh and picture share a batch); then the particles. The storage is
+// kept between frames, so a steady frame allocates nothing.
+
+#include "engine/render/mesh_renderer.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Texture2D;
+class World;
+
+// One drawn instance, as the mesh shader reads it.
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+    glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // the picture's part of its page: x, y, width, height
+    // x: lit, y: fogged, z: a soft disc fading to its rim (shadows), w: the picture printed over
+    // the colour (closed meshes) rather than multiplied with it (cards).
+    glm::vec4 look{1.0f, 1.0f, 0.0f, 0.0f};
+};
+
+enum class BatchPass : uint8_t { Opaque, Shadow, Transparent, Particles };
+
+struct MeshBatch {
+    BatchPass pass = BatchPass::Opaque;
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    const std::shared_ptr<const Texture2D>* picture = nullptr;  // the page; nullptr: none
+    uint32_t firstInstance = 0;
+    uint32_t instanceCount = 0;
+};
+
+class SceneBatcher {
+public:
+    // Collects what the camera draws of the world: enabled things on active objects of a
+    // layer in its culling mask, inside its view.
+    void Collect(const World& world, const Camera& camera);
+
+    const std::vector<MeshInstance>& Instances() const { return m_instances; }
+    const std::vector<MeshBatch>& Batches() const { return m_batches; }
+
+private:
+    struct Item {
+        BatchPass pass;
+        PrimitiveMesh mesh;
+        const std::shared_ptr<const Texture2D>* picture;
+        float depth;  // along the camera's view
+        uint32_t scratch;
+    };
+
+    void CollectRenderers(const World& world, const Camera& camera);
+    void CollectShadows(const World& world, const Camera& camera);
+    void CollectParticles(const World& world, const Camera& camera);
+    void Add(BatchPass pass, PrimitiveMesh mesh, const std::shared_ptr<const Texture2D>* picture,
+             const MeshInstance& instance);
+    bool Visible(const glm::vec3& center, float radius) const;
+    void Emit();
+
+    glm::vec4 m_planes[6]{};  // the view's sides, inside where dot(plane, (p, 1)) >= 0
+    glm::vec3 m_cameraPosition{0.0f};
+    glm::vec3 m_cameraForward{0.0f, 0.0f, 1.0f};
+    glm::mat4 m_cameraRotation{1.0f};
+    std::vector<MeshInstance> m_scratch;
+    std::vector<Item> m_items;
+    std::vector<MeshInstance> m_instances;
+    std::vector<MeshBatch> m_batches;
+};
+
+}  // namespace engine
