@@ -28,7 +28,7 @@ protected:
 
     World world;
     GameObject& object;
-    Sprite wide{"wide", 200, 100, "Atlas", "🍅"};
+    Sprite wide{"wide", 200, 100, "Atlas", "🍅", nullptr, {}};
 };
 
 TEST_F(WidgetsTest, NativeSizeTakesTheSpritesPixelsAndClosesTheAnchors) {
