@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& text, Int& out) {
 
 std::string Usage() {
     return "usage: cooking-runner [--headless] [--autoplay=perfect|miss|random] [--levels N] [--frames N]\n"
-           "                      [--seed S] [--data-dir DIR] [--assets DIR] [--report=jsonl]\n"
+           "                      [--seed S] [--data-dir DIR] [--assets DIR] [--baked DIR] [--report=jsonl]\n"
            "  --headless       run without a window, sound or real input, at a fixed 1/60 s step\n"
            "  --autoplay=MODE  a bot plays: perfect takes every right pickup, miss takes exactly one\n"
            "                   wrong pickup, random picks sides at random\n"
@@ -27,6 +27,7 @@ std::string Usage() {
            "  --data-dir DIR   where preferences and logs are kept\n"
            "                   (default $XDG_DATA_HOME/cooking-runner or ~/.local/share/cooking-runner)\n"
            "  --assets DIR     the game's resources (default: the project's assets/)\n"
+           "  --baked DIR      sprite pages and glyphs baked from them (default: the build's, in a window)\n"
            "  --help           show this message\n";
 }
 
@@ -82,6 +83,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--assets") {
             if (!takeValue() || value.empty()) return {std::nullopt, "--assets needs a folder"};
             options.assetsDir = value;
+        } else if (arg == "--baked") {
+            if (!takeValue() || value.empty()) return {std::nullopt, "--baked needs a folder"};
+            options.bakedDir = value;
         } else {
             return {std::nullopt, "unknown option: " + args[i]};
         }

@@ -17,6 +17,7 @@ struct CommandLine {
     uint32_t seed = 1;
     std::string dataDir;  // empty: the user's data folder
     std::string assetsDir;
+    std::string bakedDir;  // empty: the build's baked art in a window, none headless
     bool help = false;
 };
 

@@ -14,6 +14,9 @@
 #ifndef COOKING_DEFAULT_ASSETS
 #define COOKING_DEFAULT_ASSETS "assets"
 #endif
+#ifndef COOKING_DEFAULT_BAKED
+#define COOKING_DEFAULT_BAKED "baked"
+#endif
 
 namespace {
 
@@ -31,6 +34,8 @@ int RunGame(const CommandLine& options, std::ostream& report) {
     engine::WorldConfig config;
     config.assetsDir = options.assetsDir.empty() ? COOKING_DEFAULT_ASSETS : options.assetsDir;
     config.dataDir = options.dataDir;
+    // Headless runs draw nothing, so they read no baked art unless asked to.
+    config.bakedDir = !options.bakedDir.empty() ? options.bakedDir : options.headless ? "" : COOKING_DEFAULT_BAKED;
     config.seed = options.seed;
     std::error_code error;
     if (!std::filesystem::is_directory(config.assetsDir, error))

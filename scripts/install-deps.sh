@@ -8,6 +8,7 @@ packages=(
   libfmt-dev nlohmann-json3-dev libglm-dev
   libpng-dev libimath-dev
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  libstb-dev libfreetype-dev libharfbuzz-dev fonts-noto-color-emoji fonts-noto-core fonts-comfortaa
 )
 
 missing=()

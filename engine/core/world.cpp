@@ -34,6 +34,7 @@ World::World(WorldConfig config)
       m_audio(std::make_unique<AudioDevice>()),
       m_analytics(std::make_unique<LocalAnalytics>(m_prefs->Usable() ? m_config.dataDir : std::filesystem::path())) {
     // A step of no time would never end a frame's fixed steps, nor move time on.
+    m_resources.SetBakedRoot(m_config.bakedDir);
     if (!(m_config.deltaTime > 0.0f)) m_config.deltaTime = WorldConfig{}.deltaTime;
     if (!(m_config.fixedDeltaTime > 0.0f)) m_config.fixedDeltaTime = m_config.deltaTime;
     m_time.deltaTime = m_time.unscaledDeltaTime = m_config.deltaTime;

@@ -28,6 +28,7 @@ class Analytics;
 struct WorldConfig {
     std::filesystem::path assetsDir;  // empty: no text resources
     std::filesystem::path dataDir;    // empty: preferences kept in memory only
+    std::filesystem::path bakedDir;   // baked sprite pages and glyphs; empty: plain colours, no glyphs
     float deltaTime = 1.0f / 60.0f;   // the fixed frame time of headless runs
     float fixedDeltaTime = 1.0f / 60.0f;
     uint32_t seed = 1;                // seeds the global Random

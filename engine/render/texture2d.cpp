@@ -43,6 +43,17 @@ void Texture2D::SetPixels(const std::vector<glm::vec4>& colors) {
     for (size_t i = 0; i < colors.size(); ++i) pixels[i] = Stored(colors[i]);
 }
 
+void Texture2D::SetPixels32(std::vector<Color32> pixels) {
+    if (pixels.size() != Pixels32().size()) {
+        Log::Error("SetPixels32 needs {0} pixels for a {1} x {2} texture, got {3}", Pixels32().size(), Width(), Height(),
+                   pixels.size());
+        return;
+    }
+    if (m_format == TextureFormat::RGB24)
+        for (Color32& pixel : pixels) pixel.a = 255;
+    MutablePixels() = std::move(pixels);
+}
+
 void Texture2D::ReadPixels(const Texture& source, RectInt rect, int destX, int destY) {
     // Clip the rectangle to the source, then to this texture, moving the destination along.
     const int x0 = std::max({rect.x, 0, rect.x + (0 - destX)});

@@ -30,6 +30,8 @@ public:
     std::vector<glm::vec4> GetPixels() const;
     // Needs exactly Width() x Height() colours; any other count logs an error and changes nothing.
     void SetPixels(const std::vector<glm::vec4>& colors);
+    // The same with bytes, taken over whole; the same count is needed.
+    void SetPixels32(std::vector<Color32> pixels);
 
     // Copies the rectangle of the source to (destX, destY) of this texture. The part of the
     // rectangle outside the source or this texture is skipped with a warning.

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/baked_page.h"
+#include "engine/render/texture2d.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -27,11 +29,11 @@ std::optional<int> PositiveInt(const Json& value) {
     return static_cast<int>(number);
 }
 
-std::optional<SpriteAtlas> Fail(std::string_view source, const std::string& fault, std::string* error) {
+std::nullptr_t Fail(std::string_view source, const std::string& fault, std::string* error) {
     std::string message = fmt::format("Sprite atlas {0}: {1}", source, fault);
     Log::Error("{0}", message);
     if (error) *error = std::move(message);
-    return std::nullopt;
+    return nullptr;
 }
 
 const Sprite* Find(const std::vector<Sprite>& sprites, const std::map<std::string, size_t, std::less<>>& index,
@@ -44,11 +46,51 @@ const Sprite* Find(const std::vector<Sprite>& sprites, const std::map<std::strin
 
 std::optional<SpriteAtlas> SpriteAtlas::Load(const Resources& resources, std::string_view path, std::string* error) {
     const std::optional<std::string> text = resources.LoadText(path);
-    if (!text) return Fail(path, "no such manifest resource under the assets folder", error);
-    return Parse(*text, path, error);
+    if (!text) {
+        Fail(path, "no such manifest resource under the assets folder", error);
+        return std::nullopt;
+    }
+    std::shared_ptr<Data> data = ParseData(*text, path, error);
+    if (!data) return std::nullopt;
+    AttachBakedPage(*data, resources, path);
+    return SpriteAtlas(std::move(data));
 }
 
 std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::string_view source, std::string* error) {
+    std::shared_ptr<Data> data = ParseData(json, source, error);
+    if (!data) return std::nullopt;
+    return SpriteAtlas(std::move(data));
+}
+
+void SpriteAtlas::AttachBakedPage(Data& data, const Resources& resources, std::string_view path) {
+    if (resources.BakedRoot().empty()) return;
+    const auto warn = [&](const std::string& fault) {
+        Log::Warning("Sprite atlas {0}: no baked pictures ({1}); its sprites draw as plain colours", path, fault);
+    };
+    std::string fault;
+    const std::optional<BakedPage> page = LoadBakedPage(resources.BakedRoot() / (std::string(path) + ".json"), fault);
+    if (!page) return warn(fault);
+    const auto rects = page->layout.find("sprites");
+    if (rects == page->layout.end() || !rects->is_object()) return warn("the layout has no \"sprites\" object");
+    // Every rectangle is checked before any sprite takes one: a stale page gives none.
+    std::vector<std::pair<Sprite*, RectInt>> placed;
+    for (Sprite& sprite : data.sprites) {
+        const auto entry = rects->find(sprite.name);
+        if (entry == rects->end()) continue;
+        const std::optional<RectInt> rect = PageRect(*entry, *page->texture);
+        if (!rect || rect->width != sprite.width || rect->height != sprite.height)
+            return warn(fmt::format("the rectangle of {0} is not a {1} x {2} rectangle inside the page", sprite.name,
+                                    sprite.width, sprite.height));
+        placed.emplace_back(&sprite, *rect);
+    }
+    for (auto& [sprite, rect] : placed) {
+        sprite->page = page->texture;
+        sprite->pageRect = rect;
+    }
+}
+
+std::shared_ptr<SpriteAtlas::Data> SpriteAtlas::ParseData(std::string_view json, std::string_view source,
+                                                          std::string* error) {
     Json root;
     try {
         root = Json::parse(json.begin(), json.end());
@@ -99,7 +141,7 @@ std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::string
         data->index.emplace(sprite.name, data->sprites.size());
         data->sprites.push_back(std::move(sprite));
     }
-    return SpriteAtlas(std::move(data));
+    return data;
 }
 
 const std::string& SpriteAtlas::Name() const {

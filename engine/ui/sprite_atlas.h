@@ -4,6 +4,12 @@
 // "name" and "sprites" are required; each sprite needs a unique non-empty "name" and positive
 // whole "width" and "height"; "emoji" is optional text; other members are ignored.
 // Copies of an atlas share its sprites, so a Sprite pointer stays valid while any copy lives.
+//
+// With a baked folder (Resources::BakedRoot) the sprites get their pictures from the page baked
+// for the manifest: "Atlas/DishAtlas" reads "<baked>/Atlas/DishAtlas.json", a layout
+//   {"page":"DishAtlas.png","width":1024,"height":1024,"sprites":{"dish_x":[x,y,width,height]}}
+// whose rectangles (page pixels from the bottom left) must have the sprites' sizes. A missing or
+// broken baked file is one warning; the atlas still loads and its sprites draw as colours.
 
 #include "engine/ui/sprite.h"
 
@@ -47,6 +53,8 @@ private:
     };
 
     explicit SpriteAtlas(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
+    static std::shared_ptr<Data> ParseData(std::string_view json, std::string_view source, std::string* error);
+    static void AttachBakedPage(Data& data, const Resources& resources, std::string_view path);
 
     std::shared_ptr<const Data> m_data;
 };

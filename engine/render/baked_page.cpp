@@ -1,0 +1,52 @@
+#include "engine/render/baked_page.h"
+
+#include "engine/render/image_file.h"
+#include "engine/render/texture2d.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+namespace engine {
+
+std::optional<BakedPage> LoadBakedPage(const std::filesystem::path& layoutPath, std::string& error) {
+    std::ifstream file(layoutPath, std::ios::binary);
+    if (!file) {
+        error = fmt::format("{0} is missing", layoutPath.string());
+        return std::nullopt;
+    }
+    BakedPage page;
+    page.layout = nlohmann::json::parse(file, nullptr, false);
+    const nlohmann::json& layout = page.layout;
+    if (!layout.is_object() || !layout.contains("page") || !layout["page"].is_string() ||
+        !layout.contains("width") || !layout["width"].is_number_integer() || !layout.contains("height") ||
+        !layout["height"].is_number_integer()) {
+        error = fmt::format("{0} is not a page layout (JSON with \"page\", \"width\" and \"height\")", layoutPath.string());
+        return std::nullopt;
+    }
+    const std::filesystem::path picture = layoutPath.parent_path() / layout["page"].get<std::string>();
+    auto texture = LoadImageFile(picture, error);
+    if (!texture) return std::nullopt;
+    if (texture->Width() != layout["width"].get<int64_t>() || texture->Height() != layout["height"].get<int64_t>()) {
+        error = fmt::format("{0} is {1} x {2}, its layout says {3} x {4}", picture.string(), texture->Width(),
+                            texture->Height(), layout["width"].dump(), layout["height"].dump());
+        return std::nullopt;
+    }
+    page.texture = std::move(texture);
+    return page;
+}
+
+std::optional<RectInt> PageRect(const nlohmann::json& value, const Texture& page) {
+    if (!value.is_array() || value.size() != 4) return std::nullopt;
+    int64_t numbers[4];
+    for (size_t i = 0; i < 4; ++i) {
+        if (!value[i].is_number_integer()) return std::nullopt;
+        numbers[i] = value[i].get<int64_t>();
+    }
+    const auto [x, y, width, height] = numbers;
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > page.Width() || y + height > page.Height())
+        return std::nullopt;
+    return RectInt{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
+}
+
+}  // namespace engine
