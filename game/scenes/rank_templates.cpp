@@ -28,9 +28,10 @@ using engine::GameObject;
 using engine::World;
 using namespace ui_builders;
 
-constexpr glm::vec4 kRivalRow{1.0f, 0.97f, 0.9f, 1.0f};
-constexpr glm::vec4 kPlayerRow{1.0f, 0.82f, 0.2f, 1.0f};
-constexpr glm::vec4 kPlaceholderInk{0.22f, 0.16f, 0.12f, 0.45f};
+constexpr glm::vec4 kRivalRow = palette::kPanel;
+constexpr glm::vec4 kPlayerRow = palette::kGold;
+constexpr glm::vec4 kPlaceholderInk = palette::Rgb(0x3D405B, 0.45f);
+constexpr glm::vec4 kNameTagBg = palette::Rgb(0x3D405B, 0.6f);
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 
 constexpr int kNameCharacterLimit = 12;
@@ -68,8 +69,7 @@ GameObject& BuildRunnerIOEndUI(World& world) {
     AddImage(Stretched(world, "Shade", &root), kShade);
 
     GameObject& title = Element(world, "Title", &root, {0, 700}, {1000, 120});
-    AddLabel(title, "Ranking", 88, kWhite);
-    AddOutline(title, 4.0f);
+    AddOutlinedLabel(title, "Ranking", 88, 4.0f);
 
     // Room for the five rows under the title.
     constexpr float kRowPitch = kRowHeight + kRowGap;
@@ -80,8 +80,8 @@ GameObject& BuildRunnerIOEndUI(World& world) {
     // The row the board clones, kept outside the column.
     board.m_unit = Prototype<PlayerRankUnit>(world, kPlayerRankUnitPath, root);
 
-    GameObject& next = Inactive(Element(world, "Continue", &root, {0, -700}, {460, 140}));
-    board.m_continueBtn = &BindClick(AddButton(world, next, kGreen, "Continue"), board, &RunnerIOEndUI::OnClickContinue);
+    GameObject& next = Inactive(Element(world, "Continue", &root, {0, -700}, kButtonSize));
+    board.m_continueBtn = &BindClick(AddButton(world, next, "Continue"), board, &RunnerIOEndUI::OnClickContinue);
     return root;
 }
 
@@ -93,8 +93,7 @@ GameObject& BuildRunnerIOStartUI(World& world) {
     AddImage(Stretched(world, "Shade", &root), kShade);
 
     GameObject& title = Element(world, "Title", &root, {0, 300}, {1000, 100});
-    AddLabel(title, "Your name", 72, kWhite);
-    AddOutline(title, 3.0f);
+    AddOutlinedLabel(title, "Your name", 72, 3.0f);
 
     GameObject& field = Element(world, "NameInput", &root, {0, 120}, {760, 130});
     field.AddComponent<engine::Image>().SetColor(kWhite);
@@ -108,8 +107,8 @@ GameObject& BuildRunnerIOStartUI(World& world) {
     });
     panel.m_nameInput = &input;
 
-    GameObject& start = Element(world, "Start", &root, {0, -120}, {460, 140});
-    BindClick(AddButton(world, start, kGreen, "Start"), panel, &RunnerIOStartUI::OnClickStart);
+    GameObject& start = Element(world, "Start", &root, {0, -120}, kButtonSize);
+    BindClick(AddButton(world, start, "Start"), panel, &RunnerIOStartUI::OnClickStart);
     return root;
 }
 
@@ -119,7 +118,7 @@ GameObject& BuildPlayerNameUI(World& world) {
     GameObject& tag = Element(world, "PlayerNameUI", nullptr, {0, 0}, {420, 90});
     tag.GetTransform().SetLocalScale(glm::vec3(kNameTagScale));
     auto& nameTag = tag.AddComponent<PlayerNameUI>();
-    AddImage(Stretched(world, "Bg", &tag), kShade);
+    AddImage(Stretched(world, "Bg", &tag), kNameTagBg);
     nameTag.m_flag = &AddImage(Element(world, "Flag", &tag, {-150, 0}, {96, 72}), kWhite);
     GameObject& name = Element(world, "NameTxt", &tag, {50, 0}, {300, 80});
     nameTag.m_nameTxt = &AddLabel(name, "", 44, kWhite, engine::TextAnchor::MiddleLeft);

@@ -46,15 +46,24 @@ engine::Image& AddImage(GameObject& object, const glm::vec4& color) {
 
 void AddOutline(GameObject& object, float width) {
     auto& outline = object.AddComponent<engine::Outline>();
-    outline.SetEffectColor({0.0f, 0.0f, 0.0f, 0.75f});
+    outline.SetEffectColor(kInk);
     outline.SetEffectDistance({width, -width});
 }
 
-engine::Button& AddButton(World& world, GameObject& object, const glm::vec4& color, std::string caption) {
-    object.AddComponent<engine::Image>().SetColor(color);
-    GameObject& label = Stretched(world, "Label", &object);
-    AddLabel(label, std::move(caption), 56, kWhite);
-    AddOutline(label, 2.0f);
+engine::Text& AddOutlinedLabel(GameObject& object, std::string text, int fontSize, float outline) {
+    engine::Text& label = AddLabel(object, std::move(text), fontSize, kWhite);
+    AddOutline(object, outline);
+    return label;
+}
+
+engine::Button& AddButton(World& world, GameObject& object, std::string caption) {
+    // The button's own picture is its darker edge; the face stands on it, lifted by the edge.
+    constexpr float kEdge = 7.0f;  // canvas units: 6 pixels on a 1080-wide screen
+    object.AddComponent<engine::Image>().SetColor(palette::kMintPressed);
+    GameObject& face = Stretched(world, "Face", &object);
+    RectOf(face).SetOffsetMin({0.0f, kEdge});
+    AddImage(face, palette::kMint);
+    AddOutlinedLabel(Stretched(world, "Label", &face), std::move(caption), 60, 3.0f);
     return object.AddComponent<engine::Button>();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/scenes/palette.h"
 
 #include <glm/glm.hpp>
 
@@ -20,11 +21,14 @@ class RectTransform;
 
 namespace ui_builders {
 
-inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 kInk{0.22f, 0.16f, 0.12f, 1.0f};
-inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.6f};
-inline constexpr glm::vec4 kGreen{0.33f, 0.76f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kWhite = palette::kWhite;
+inline constexpr glm::vec4 kInk = palette::kInk;
+// The dim behind a window's panel.
+inline constexpr glm::vec4 kShade = palette::kDim;
+inline constexpr glm::vec4 kPanel = palette::kPanel;
 inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+// At least 120 pixels tall on a 1080 x 1920 screen.
+inline constexpr glm::vec2 kButtonSize{480, 150};
 
 engine::RectTransform& RectOf(engine::GameObject& object);
 
@@ -52,9 +56,11 @@ Label& AddLabel(engine::GameObject& object, std::string text, int fontSize, cons
     return label;
 }
 
-// A labelled button; its picture takes the pointer.
-engine::Button& AddButton(engine::World& world, engine::GameObject& object, const glm::vec4& color,
-                          std::string caption);
+// A white label outlined in ink, for text over the world or a coloured picture.
+engine::Text& AddOutlinedLabel(engine::GameObject& object, std::string text, int fontSize, float outline);
+
+// A large mint button with a darker bottom edge and its caption; its picture takes the pointer.
+engine::Button& AddButton(engine::World& world, engine::GameObject& object, std::string caption);
 
 // An inactive copy of a unit template, kept under `parent` as the source its owner clones.
 template <class Unit>

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/grayscale_effect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -43,11 +44,8 @@ const std::string kCoinTemplate = "UI/CommonMoneyAnimUnit";
 const std::string kScorePopTemplate = "UI/AddScoreAnimUnit";
 
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
-constexpr glm::vec4 kWinPanel{1.0f, 0.9f, 0.55f, 1.0f};
-constexpr glm::vec4 kLosePanel{0.68f, 0.74f, 0.84f, 1.0f};
-constexpr glm::vec4 kOrange{1.0f, 0.6f, 0.15f, 1.0f};
-constexpr glm::vec4 kBarBack{0.25f, 0.25f, 0.3f, 0.85f};
+constexpr glm::vec4 kGold = palette::kGold;
+constexpr glm::vec4 kBarBack = palette::Rgb(0x3D405B, 0.55f);
 constexpr glm::vec4 kTouchDot{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 
@@ -91,10 +89,10 @@ GameObject& BuildMainHUD(World& world) {
     GameObject& root = Stretched(world, "MainHUD", nullptr);
     auto& hud = AddWindow<MainHUD>(root);
     GameObject& coinRoot = Element(world, "CoinRoot", &root, {-190, -110}, {300, 96}, kTopRight);
-    AddImage(coinRoot, kShade);
+    AddImage(coinRoot, kPanel);
     AddLabel(Element(world, "CoinIcon", &coinRoot, {-100, 0}, {84, 84}), "🪙", 64, kWhite);
     GameObject& count = Element(world, "CoinTxt", &coinRoot, {40, 0}, {190, 84});
-    hud.m_coinTxt = &AddLabel(count, "0", 52, kWhite);
+    hud.m_coinTxt = &AddLabel(count, "0", 56, kInk);
     hud.m_coinRoot = &coinRoot.GetTransform();
     return root;
 }
@@ -105,7 +103,7 @@ GameObject& BuildPopupMsg(World& world) {
     // The label sits on the moving root, so its height is where every message starts.
     GameObject& message = Element(world, "MsgRoot", &root, {0, 200}, {1100, 110});
     popup.m_msgRoot = &message.AddComponent<engine::CanvasGroup>();
-    popup.m_msgTxt = &AddLabel<engine::RichText>(message, "", 48, kWhite);
+    popup.m_msgTxt = &AddLabel<engine::RichText>(message, "", 52, kWhite);
     AddOutline(message, 3.0f);
     return root;
 }
@@ -115,9 +113,11 @@ engine::RichText& AddLevelBadge(World& world, GameObject& bar, std::string name,
                                 engine::Image** reachMark) {
     GameObject& badge = Element(world, std::move(name), &bar, {x, 0}, {96, 96});
     AddImage(badge, disc);
-    if (reachMark) *reachMark = &AddImage(Inactive(Stretched(world, "ReachImg", &badge)), kOrange);
+    if (reachMark) *reachMark = &AddImage(Inactive(Stretched(world, "ReachImg", &badge)), kGold);
     GameObject& number = Stretched(world, "LevelTxt", &badge);
-    return AddLabel<engine::RichText>(number, "1", 48, kWhite);
+    auto& label = AddLabel<engine::RichText>(number, "1", 52, kWhite);
+    AddOutline(number, 3.0f);
+    return label;
 }
 
 GameObject& BuildLevelProgressUI(World& world) {
@@ -131,19 +131,19 @@ GameObject& BuildLevelProgressUI(World& world) {
     // width x amount - 140 rides on the end of the fill.
     const auto barWidth = static_cast<float>(progress.m_progressBarImgWidth);
     AddImage(Element(world, "BarBack", &bar, {10, 0}, {barWidth, 30}), kBarBack);
-    engine::Image& fill = AddImage(Element(world, "ProgressBar", &bar, {10, 0}, {barWidth, 30}), kOrange);
+    engine::Image& fill = AddImage(Element(world, "ProgressBar", &bar, {10, 0}, {barWidth, 30}), kGold);
     fill.SetImageType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
 
     engine::Image* reachMark = nullptr;
-    progress.m_previousLevelTxt = &AddLevelBadge(world, bar, "PreviousLevel", -220, kOrange, nullptr);
+    progress.m_previousLevelTxt = &AddLevelBadge(world, bar, "PreviousLevel", -220, kGold, nullptr);
     progress.m_nextLevelTxt = &AddLevelBadge(world, bar, "NextLevel", 240, kBarBack, &reachMark);
-    progress.m_nextLevelTxt->SetColor(kOrange);
+    progress.m_nextLevelTxt->SetColor(kGold);
     progress.m_nextLevelReachImg = reachMark;
 
     GameObject& marker = Element(world, "ProgressIcon", &bar, {-140, 64}, {110, 56});
-    AddImage(marker, kWhite);
+    AddImage(marker, kPanel);
     progress.m_progressTxt = &AddLabel<engine::RichText>(Stretched(world, "ProgressTxt", &marker), "0%", 36, kInk);
 
     progress.m_root = &bar.GetTransform();
@@ -156,8 +156,7 @@ GameObject& BuildLevelProgressUI(World& world) {
 // A hint's caption under its animation.
 void AddCaption(World& world, GameObject& hint, std::string text) {
     GameObject& caption = Element(world, "Caption", &hint, {0, -170}, {900, 80});
-    AddLabel(caption, std::move(text), 52, kWhite);
-    AddOutline(caption, 3.0f);
+    AddOutlinedLabel(caption, std::move(text), 56, 3.0f);
 }
 
 // A finger drawn as a pointing hand.
@@ -198,8 +197,7 @@ void BuildSlideHint(World& world, GameObject& root, CommonStartUI& start) {
 
 void BuildTapHint(World& world, GameObject& root, CommonStartUI& start) {
     GameObject& hint = Inactive(Element(world, "TapRoot", &root, {0, -640}, {800, 200}));
-    AddLabel(hint, "Tap to start", 64, kWhite);
-    AddOutline(hint, 3.0f);
+    AddOutlinedLabel(hint, "Tap to start", 64, 3.0f);
     start.m_tapRoot = &hint;
 }
 
@@ -226,14 +224,13 @@ GameObject& BuildCommonStartUI(World& world) {
     start.m_tapStartArea = &tapArea;
 
     GameObject& title = Element(world, "RecipeTitle", &root, {0, 780}, {1000, 70});
-    AddLabel(title, "Today's recipe", 44, kWhite);
-    AddOutline(title, 2.0f);
+    AddOutlinedLabel(title, "Today's recipe", 48, 3.0f);
     GameObject& recipeName = Element(world, "RecipeName", &root, {0, 680}, {1100, 120});
     start.m_recipeNameTxt = &AddLabel(recipeName, "", 84, kGold);
     AddOutline(recipeName, 4.0f);
 
     GameObject& judge = Element(world, "JudgeDialog", &root, {0, 470}, {920, 170});
-    AddImage(judge, kWhite);
+    AddImage(judge, kPanel);
     AddLabel(Stretched(world, "Text", &judge), "Bring me the right ingredients!", 44, kInk);
     start.m_judgeDialogRoot = &judge;
 
@@ -244,6 +241,8 @@ GameObject& BuildCommonStartUI(World& world) {
     return root;
 }
 
+constexpr glm::vec4 kLosePanel = palette::Rgb(0xF3DDD5, 0.92f);
+
 struct ResultPanel {
     GameObject* panel;
     engine::Text* dishName;
@@ -251,10 +250,10 @@ struct ResultPanel {
 
 // Stored inactive: Init shows only the panel of the result.
 ResultPanel AddResultPanel(World& world, GameObject& root, std::string name, const glm::vec4& color,
-                           std::string title, std::string caption) {
+                           const glm::vec4& titleColor, std::string title, std::string caption) {
     GameObject& panel = Inactive(Element(world, std::move(name), &root, {0, 150}, {900, 760}));
     AddImage(panel, color);
-    AddLabel(Element(world, "Title", &panel, {0, 270}, {820, 110}), std::move(title), 76, kInk);
+    AddLabel(Element(world, "Title", &panel, {0, 270}, {820, 110}), std::move(title), 76, titleColor);
     AddLabel(Element(world, "Caption", &panel, {0, 60}, {820, 70}), std::move(caption), 44, kInk);
     engine::Text& dishName = AddLabel(Element(world, "DishName", &panel, {0, -50}, {820, 110}), "", 64, kInk);
     return {&panel, &dishName};
@@ -269,8 +268,11 @@ GameObject& BuildFinishUI(World& world) {
     AddLabel(effect, "🎉 ✨ 🎉", 140, kWhite);
     finish.m_victoryEffect = &effect;
 
-    const ResultPanel win = AddResultPanel(world, root, "WinBg", kWinPanel, "Level Complete!", "You cooked");
-    const ResultPanel lose = AddResultPanel(world, root, "LoseBg", kLosePanel, "So Close!", "The judge got");
+    const ResultPanel win = AddResultPanel(world, root, "WinBg", kPanel, palette::kWin, "Level Complete!", "You cooked");
+    const ResultPanel lose =
+        AddResultPanel(world, root, "LoseBg", kLosePanel, palette::kLose, "So Close!", "The judge got");
+    // A loss shows a grey, desaturated panel.
+    lose.panel->AddComponent<engine::GrayscaleEffect>();
     finish.m_winBg = &win.panel->GetTransform();
     finish.m_resultDishName = win.dishName;
     finish.m_loseBg = &lose.panel->GetTransform();
@@ -280,17 +282,17 @@ GameObject& BuildFinishUI(World& world) {
     GameObject& coinGroup = Element(world, "CoinGroup", &root, kCoinsAt, {420, 120});
     auto& group = coinGroup.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0.0f);
-    AddImage(coinGroup, kShade);
+    AddImage(coinGroup, kPanel);
     AddLabel(Element(world, "CoinIcon", &coinGroup, {-120, 0}, {100, 100}), "🪙", 76, kWhite);
     finish.m_coinTxt = &AddLabel<engine::RichText>(Element(world, "CoinTxt", &coinGroup, {50, 0}, {220, 100}), "0",
-                                                   64, kWhite);
+                                                   68, kInk);
     finish.m_coinGroup = &group;
 
     // The coins burst from the counter and draw above the panels.
     finish.m_moneyAnim = &AddMoneyAnim(world, root, kCoinsAt);
 
-    GameObject& next = Inactive(Element(world, "Continue", &root, {0, -700}, {460, 140}));
-    engine::Button& button = AddButton(world, next, kGreen, "Continue");
+    GameObject& next = Inactive(Element(world, "Continue", &root, {0, -700}, kButtonSize));
+    engine::Button& button = AddButton(world, next, "Continue");
     button.OnClick().AddListener([window = engine::Ref<FinishUI>(finish)] {
         if (window) window->OnClickNext();
     });
