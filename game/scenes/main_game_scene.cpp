@@ -32,6 +32,7 @@
 #include "game/scenes/level_templates.h"
 #include "game/scenes/mesh_builders.h"
 #include "game/scenes/palette.h"
+#include "game/scenes/particle_looks.h"
 #include "game/scenes/scene_layers.h"
 #include "game/scenes/ui_templates.h"
 #include "game/ui/atlas_mgr.h"
@@ -73,7 +74,7 @@ void BuildTrack(World& world) {
     // Cross stripes every 2 units show the speed.
     const auto stripes = static_cast<int>(kTrackLength / 2.0f);
     MeshPart(world, "Floor", ground, PrimitiveMesh::Plane, {0.0f, 0.5f, 0.0f}, {2 * kTrackHalfWidth, 1.0f, kTrackLength},
-             Lit(palette::kWhite)).GetMaterial().sprite = &baked_sprites::FloorStripes(stripes);
+             Flat(palette::kWhite, &baked_sprites::FloorStripes(stripes)));
     AddWallLook(world, AddSolidBox(world, "WallLeft", {-kTrackHalfWidth - 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
     AddWallLook(world, AddSolidBox(world, "WallRight", {kTrackHalfWidth + 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
 }
@@ -82,9 +83,9 @@ void BuildTrack(World& world) {
 // horizon so the track fades instead of ending.
 void BuildLighting(World& world) {
     engine::LightingSettings& light = world.CreateGameObject("SceneLighting").AddComponent<engine::SceneLighting>().Settings();
-    light.lightDirection = glm::normalize(glm::vec3(0.35f, -0.8f, 0.5f));
-    light.lightColor = {1.0f, 0.95f, 0.86f};
-    light.ambientColor = {0.47f, 0.45f, 0.43f};
+    light.lightDirection = glm::normalize(glm::vec3(0.35f, -0.7f, 0.6f));
+    light.lightColor = {0.75f, 0.71f, 0.64f};
+    light.ambientColor = {0.45f, 0.44f, 0.43f};
     light.skyHorizonColor = palette::kSkyHorizon;
     light.skyTopColor = palette::kSkyTop;
     light.fogColor = palette::kSkyHorizon;
@@ -106,10 +107,11 @@ void LoadAtlases(World& world) {
 constexpr FigureLook kChefLook{palette::kWhite, palette::kInk, palette::kWhite, std::nullopt};
 constexpr FigureLook kJudgeLook{palette::kInk, palette::kInk, palette::kInk, palette::kTomato};
 
-// The tray the chef carries in front of it, and the carry root on it. The root is scaled so the
+// The tray the chef carries at its right shoulder, as a waiter does, where the stack stays in
+// view beside its head; and the carry root on it. The root is scaled so the
 // stack's spacing of 1.5 of its units is one carried tile's height.
 GameObject& BuildTray(World& world, GameObject& chef) {
-    constexpr glm::vec3 kTrayAt{0.0f, 1.2f, 0.7f};
+    constexpr glm::vec3 kTrayAt{0.62f, 1.3f, 0.3f};
     MeshPart(world, "Tray", chef, PrimitiveMesh::Cylinder, kTrayAt - glm::vec3(0.0f, 0.03f, 0.0f),
              {0.95f, 0.03f, 0.85f}, Lit(palette::kSand));
     GameObject& carryRoot = Place(world, "CarryRoot", &chef.GetTransform(), kTrayAt);
@@ -158,7 +160,8 @@ GameObject& AddEmoji(World& world, GameObject& judge, const char* name, const ch
 }
 
 Judge& BuildJudge(World& world, engine::Transform& stage) {
-    GameObject& judgeObject = Place(world, "Judge", &stage, {0.0f, 0.0f, 3.0f});
+    // Behind the counter, to the left of the dish's picture so that it never hides the face.
+    GameObject& judgeObject = Place(world, "Judge", &stage, {-1.0f, 0.0f, 3.0f});
     // Faces the arriving character.
     judgeObject.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     BuildFigure(world, judgeObject, kJudgeLook);
@@ -167,8 +170,12 @@ Judge& BuildJudge(World& world, engine::Transform& stage) {
     auto& judge = judgeObject.AddComponent<Judge>();
     judge.m_anim = &animator;
     judge.m_animDicts = {{JudgeAnim::Idle, kIdleClip}, {JudgeAnim::Win, kWinClip}, {JudgeAnim::Lose, kLoseClip}};
-    judge.m_emojiDicts = {{JudgeAnim::Win, &AddEmoji(world, judgeObject, "EmojiWin", "😋")},
-                          {JudgeAnim::Lose, &AddEmoji(world, judgeObject, "EmojiLose", "🤢")}};
+    GameObject& winEmoji = AddEmoji(world, judgeObject, "EmojiWin", "😋");
+    // Confetti bursts from over the judge's head when the win shows.
+    GameObject& confetti = world.CreateGameObject("Confetti", &winEmoji.GetTransform());
+    confetti.GetTransform().SetLocalPosition({0.0f, -60.0f, 0.0f});
+    particle_looks::Confetti(confetti.AddComponent<engine::ParticleSystem>());
+    judge.m_emojiDicts = {{JudgeAnim::Win, &winEmoji}, {JudgeAnim::Lose, &AddEmoji(world, judgeObject, "EmojiLose", "🤢")}};
     return judge;
 }
 
@@ -218,19 +225,21 @@ FinalResultScene& BuildResultStage(World& world) {
     MeshPart(world, "Front", counter, PrimitiveMesh::Box, {0.0f, 0.47f, 0.0f}, {3.0f, 0.94f, 1.2f},
              Lit(palette::kTerracotta));
     MeshPart(world, "Top", counter, PrimitiveMesh::Box, {0.0f, 0.97f, 0.0f}, {3.1f, 0.06f, 1.3f}, Lit(palette::kSand));
-    GameObject& plate = Place(world, "FoodRoot", &stage.GetTransform(), {0.0f, 1.1f, 1.5f});
+    GameObject& plate = Place(world, "FoodRoot", &stage.GetTransform(), {0.5f, 1.1f, 1.5f});
     BuildPlate(world, plate, result);
 
-    GameObject& effect = Place(world, "FoodSpawnEffect", &stage.GetTransform(), {0.0f, 1.2f, 1.5f});
+    GameObject& effect = Place(world, "FoodSpawnEffect", &stage.GetTransform(), {0.5f, 1.2f, 1.5f});
     auto& sparkles = effect.AddComponent<engine::ParticleSystem>();
     sparkles.SetRateOverTime(30.0f);
+    particle_looks::Sparkles(sparkles);
     effect.SetActive(false);
     result.m_foodSpawnEffect = &effect;
 
     result.m_judge = &BuildJudge(world, stage.GetTransform());
 
-    // The view of the result: behind and above the arriving character, onto the plate.
-    GameObject& finalView = Place(world, "FinalCam", &stage.GetTransform(), {2.5f, 3.5f, -9.0f});
+    // The view of the result: in front of the counter and above it, past the character that
+    // stops at the finish line, onto the plate.
+    GameObject& finalView = Place(world, "FinalCam", &stage.GetTransform(), {0.4f, 3.0f, -3.4f});
     auto& finalCam = finalView.AddComponent<engine::VirtualCamera>();
     finalCam.SetPriority(20);
     finalCam.SetLookAt(&plate.GetTransform());
