@@ -11,6 +11,8 @@
 #include "engine/ui/text_effects.h"
 #include "game/level/change_count_area.h"
 #include "game/level/change_count_obj.h"
+#include "game/scenes/mesh_builders.h"
+#include "game/scenes/palette.h"
 
 #include <array>
 
@@ -40,12 +42,16 @@ constexpr float kGateDepth = 0.5f;
 // The label board is world-space UI: 100 units to one metre.
 constexpr float kBoardScale = 0.01f;
 constexpr glm::vec2 kBoardSize{2 * kGateHalfWidth * 100, 90};
-constexpr glm::vec4 kGrowBoard{0.25f, 0.6f, 0.95f, 0.55f};
-constexpr glm::vec4 kShrinkBoard{0.95f, 0.3f, 0.3f, 0.55f};
-constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kInk{0.1f, 0.1f, 0.2f, 0.8f};
+// A gate that grows the group is teal, one that shrinks it coral; its panel lets the track show
+// through.
+constexpr float kPanelAlpha = 0.4f;
+constexpr glm::vec4 kGrowBoard = palette::kWin;
+constexpr glm::vec4 kShrinkBoard = palette::kLose;
 
-bool Grows(ChangeCountAction action) { return action == ChangeCountAction::Multiple || action == ChangeCountAction::Add; }
+glm::vec4 BoardColor(ChangeCountAction action) {
+    const bool grows = action == ChangeCountAction::Multiple || action == ChangeCountAction::Add;
+    return grows ? kGrowBoard : kShrinkBoard;
+}
 
 // The board over the gate with its label; returns the label.
 engine::RichText& AddLabelBoard(World& world, GameObject& gate, ChangeCountAction action) {
@@ -53,16 +59,27 @@ engine::RichText& AddLabelBoard(World& world, GameObject& gate, ChangeCountActio
     board.GetTransform().SetLocalPosition({0.0f, kGateHeight + 0.5f, 0.0f});
     board.GetTransform().SetLocalScale(glm::vec3(kBoardScale));
     static_cast<engine::RectTransform&>(board.GetTransform()).SetSizeDelta(kBoardSize);
-    board.AddComponent<engine::Image>().SetColor(Grows(action) ? kGrowBoard : kShrinkBoard);
+    board.AddComponent<engine::Image>().SetColor(BoardColor(action));
 
     GameObject& labelObject = world.CreateUIObject("ActionTxt", &board.GetTransform());
     static_cast<engine::RectTransform&>(labelObject.GetTransform()).SetSizeDelta(kBoardSize);
     auto& label = labelObject.AddComponent<engine::RichText>();
     label.SetFontSize(72);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetColor(kWhite);
-    labelObject.AddComponent<engine::Outline>().SetEffectColor(kInk);
+    label.SetColor(palette::kWhite);
+    labelObject.AddComponent<engine::Outline>().SetEffectColor(palette::kInk);
     return label;
+}
+
+// The gate's see-through panel across the track between two white posts.
+void AddGateLook(World& world, GameObject& gate, ChangeCountAction action) {
+    glm::vec4 panel = BoardColor(action);
+    panel.w = kPanelAlpha;
+    mesh_builders::MeshPart(world, "Panel", gate, engine::PrimitiveMesh::Box, {0.0f, kGateHeight / 2, 0.0f},
+                            {2 * kGateHalfWidth, kGateHeight, 0.08f}, mesh_builders::Flat(panel));
+    for (const float side : {-1.0f, 1.0f})
+        mesh_builders::FramedBox(world, "Post", gate, {side * kGateHalfWidth, kGateHeight / 2 + 0.15f, 0.0f},
+                                 {0.22f, kGateHeight + 0.3f, 0.22f});
 }
 
 GameObject& BuildCountObj(World& world) {
@@ -75,6 +92,9 @@ GameObject& BuildCountObj(World& world) {
     body.SetIsTrigger(true);
     body.SetRadius(0.4f);
     body.SetCenter({0.0f, 0.4f, 0.0f});
+    mesh_builders::MeshPart(world, "Ball", root, engine::PrimitiveMesh::Sphere, {0.0f, 0.4f, 0.0f}, glm::vec3(0.8f),
+                            mesh_builders::Lit(palette::kGold));
+    mesh_builders::AddShadow(root, 0.4f);
     return root;
 }
 
@@ -96,6 +116,7 @@ GameObject& BuildChangeCountArea(World& world, ChangeCountAction action, int32_t
     gate.m_actionValue = value;
     gate.CloneObjName = cloneObjName;
     gate.m_actionTxt = &AddLabelBoard(world, root, action);
+    AddGateLook(world, root, action);
     return root;
 }
 

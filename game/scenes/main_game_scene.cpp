@@ -60,11 +60,9 @@ GameObject& AddSolidBox(World& world, const char* name, glm::vec3 at, glm::vec3 
     return box;
 }
 
-// A side wall with its top edge, the whole length of the track.
+// A side wall with its top edge, the whole length of the track; the wall's origin is its centre.
 void AddWallLook(World& world, GameObject& wall) {
-    MeshPart(world, "Face", wall, PrimitiveMesh::Box, {}, {1.0f, 2.0f, kTrackLength}, Lit(palette::kTerracotta));
-    MeshPart(world, "Edge", wall, PrimitiveMesh::Box, {0.0f, 1.05f, 0.0f}, {1.1f, 0.1f, kTrackLength},
-             Lit(palette::kSand));
+    CappedBlock(world, wall, {0.0f, -1.0f, 0.0f}, {1.0f, 2.1f, kTrackLength}, 0.1f);
 }
 
 void BuildTrack(World& world) {
@@ -192,7 +190,7 @@ void AddFinishLineLook(World& world, GameObject& line) {
     }
 }
 
-// The plate on the counter, and the dish's picture large over it, turned to the camera.
+// The plate on the counter, and the dish's picture large on it, turned to the camera.
 void BuildPlate(World& world, GameObject& plate, FinalResultScene& result) {
     MeshPart(world, "Plate", plate, PrimitiveMesh::Cylinder, {0.0f, -0.065f, 0.0f}, {1.2f, 0.03f, 1.2f},
              Lit(palette::kWhite));
@@ -201,7 +199,7 @@ void BuildPlate(World& world, GameObject& plate, FinalResultScene& result) {
     dish.GetTransform().SetLocalScale(glm::vec3(0.01f));
     static_cast<engine::RectTransform&>(dish.GetTransform()).SetSizeDelta({120, 120});
     auto& image = dish.AddComponent<engine::Image>();
-    auto& picture = MeshPart(world, "DishPicture", plate, PrimitiveMesh::Quad, {0.0f, 0.8f, 0.0f}, glm::vec3(1.4f),
+    auto& picture = MeshPart(world, "DishPicture", plate, PrimitiveMesh::Quad, {0.0f, 0.62f, 0.0f}, glm::vec3(1.4f),
                              Flat(palette::kWhite));
     picture.SetFacesCamera(true);
     ImageMirror::Attach(plate, image, picture, ImageMirror::Copies::Picture);
@@ -222,9 +220,7 @@ FinalResultScene& BuildResultStage(World& world) {
     AddFinishLineLook(world, finishLine);
 
     GameObject& counter = Place(world, "Table", &stage.GetTransform(), {0.0f, 0.0f, 1.5f});
-    MeshPart(world, "Front", counter, PrimitiveMesh::Box, {0.0f, 0.47f, 0.0f}, {3.0f, 0.94f, 1.2f},
-             Lit(palette::kTerracotta));
-    MeshPart(world, "Top", counter, PrimitiveMesh::Box, {0.0f, 0.97f, 0.0f}, {3.1f, 0.06f, 1.3f}, Lit(palette::kSand));
+    CappedBlock(world, counter, {}, {3.0f, 1.0f, 1.2f}, 0.06f);
     GameObject& plate = Place(world, "FoodRoot", &stage.GetTransform(), {0.5f, 1.1f, 1.5f});
     BuildPlate(world, plate, result);
 

@@ -48,6 +48,15 @@ void FramedBox(engine::World& world, const std::string& name, GameObject& parent
              Lit(palette::kInk));
 }
 
+void CappedBlock(engine::World& world, GameObject& parent, glm::vec3 base, glm::vec3 size, float cap) {
+    constexpr float kOverhang = 0.05f;
+    const float block = size.y - cap;
+    MeshPart(world, "Block", parent, PrimitiveMesh::Box, base + glm::vec3(0.0f, block / 2, 0.0f),
+             {size.x, block, size.z}, Lit(palette::kTerracotta));
+    MeshPart(world, "Cap", parent, PrimitiveMesh::Box, base + glm::vec3(0.0f, block + cap / 2, 0.0f),
+             {size.x + 2 * kOverhang, cap, size.z + 2 * kOverhang}, Lit(palette::kSand));
+}
+
 MeshRenderer& Card(engine::World& world, std::string name, GameObject& parent, glm::vec3 at, glm::vec2 size,
                    const glm::vec4& color) {
     return MeshPart(world, std::move(name), parent, PrimitiveMesh::Quad, at, {size.x, size.y, 1.0f},

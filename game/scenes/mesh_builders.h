@@ -32,6 +32,10 @@ engine::MeshRenderer& MeshPart(engine::World& world, std::string name, engine::G
 // and above.
 void FramedBox(engine::World& world, const std::string& name, engine::GameObject& parent, glm::vec3 at,
                glm::vec3 size);
+// A terracotta block of `size` standing on `base` (the centre of its bottom face), its top
+// `cap` high a sand edge that overhangs a little: walls, counters, obstacles. The parts are
+// named "Block" and "Cap".
+void CappedBlock(engine::World& world, engine::GameObject& parent, glm::vec3 base, glm::vec3 size, float cap);
 // An upright rounded card facing -z, `size` wide and tall, centred at `at`.
 engine::MeshRenderer& Card(engine::World& world, std::string name, engine::GameObject& parent, glm::vec3 at,
                            glm::vec2 size, const glm::vec4& color);

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "game/level/pattern_type.h"
+#include "game/scenes/mesh_builders.h"
 
 #include <string>
 
@@ -19,6 +20,7 @@ GameObject& BuildObstacle(World& world) {
     auto& block = root.AddComponent<engine::BoxCollider>();
     block.SetSize(kObstacleSize);
     block.SetCenter({0.0f, kObstacleSize.y / 2, 0.0f});
+    mesh_builders::CappedBlock(world, root, {}, kObstacleSize, 0.1f);
     return root;
 }
 

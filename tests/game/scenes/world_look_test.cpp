@@ -2,6 +2,7 @@
 // player needs them, showing what the game set on it.
 
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/sprite_atlas.h"
@@ -126,7 +127,7 @@ TEST_F(WorldLookTest, TheStackGrowsOneTileAPickupEachRestingOnTheOneBelowOnTheTr
     }
 }
 
-TEST_F(WorldLookTest, TheResultServesTheDishPictureOverThePlateOnTheCounterBeforeTheJudge) {
+TEST_F(WorldLookTest, TheResultServesTheDishPictureOnThePlateOnTheCounterBeforeTheJudge) {
     const FinalResultScene& stage = *Game().m_finalResultScene;
     const engine::GameObject& plate = *stage.m_foodRoot;
     const engine::MeshRenderer& picture = MeshOf(plate, "DishPicture");
@@ -145,10 +146,11 @@ TEST_F(WorldLookTest, TheResultServesTheDishPictureOverThePlateOnTheCounterBefor
     EXPECT_TRUE(picture.FacesCamera());
 
     const engine::GameObject& counter = stage.GetTransform().Find("Table")->GetGameObject();
-    const Span counterTop = HeightOf(MeshOf(counter, "Top"));
+    const Span counterTop = HeightOf(MeshOf(counter, "Cap"));
     const Span plateSpan = HeightOf(MeshOf(plate, "Plate"));
     EXPECT_NEAR(plateSpan.bottom, counterTop.top, 0.01f);
-    EXPECT_GT(picture.GetTransform().Position().y - picture.GetTransform().LossyScale().y / 2, plateSpan.top);
+    // The picture stands on the plate.
+    EXPECT_NEAR(picture.GetTransform().Position().y - picture.GetTransform().LossyScale().y / 2, plateSpan.top, 0.05f);
     EXPECT_GT(stage.m_judge->GetTransform().Position().z, plate.GetTransform().Position().z);
     EXPECT_NE(stage.m_judge->GetComponent<engine::BlobShadow>(), nullptr);
     EXPECT_NE(plate.GetComponent<engine::BlobShadow>(), nullptr);
@@ -159,6 +161,35 @@ TEST_F(WorldLookTest, TheResultServesTheDishPictureOverThePlateOnTheCounterBefor
     const engine::MeshRenderer& strip = MeshOf(lines[0]->GetGameObject(), "Strip");
     EXPECT_FLOAT_EQ(strip.GetTransform().LossyScale().x, 2 * kTrackHalfWidth);
     EXPECT_NE(strip.GetMaterial().sprite, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every gate template: a see-through panel filling its trigger, teal when it grows the group
+// and coral when it shrinks it, with its label above the panel.
+TEST_F(WorldLookTest, EachGateIsASeeThroughPanelOverItsTriggerWithItsLabelAbove) {
+    const std::vector<std::pair<std::string, glm::vec4>> gates{
+        {"Gate/Multiple2", palette::kWin}, {"Gate/Multiple3", palette::kWin}, {"Gate/Add5", palette::kWin},
+        {"Gate/Add10", palette::kWin},     {"Gate/Sub3", palette::kLose},     {"Gate/Sub5", palette::kLose},
+        {"Gate/Divide2", palette::kLose}};
+    for (const auto& [path, color] : gates) {
+        SCOPED_TRACE(path);
+        const engine::GameObject* gate = world->Instantiate(path);
+        ASSERT_NE(gate, nullptr);
+        const engine::MeshRenderer& panel = MeshOf(*gate, "Panel");
+        const glm::vec4 drawn = panel.GetMaterial().baseColor;
+        EXPECT_EQ(glm::vec3(drawn), glm::vec3(color));
+        EXPECT_LT(drawn.w, 0.6f);
+        const auto* trigger = gate->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_GE(panel.GetTransform().LossyScale().x, trigger->Size().x);
+        const Span span = HeightOf(panel);
+        EXPECT_LE(span.bottom, 0.0f);
+        EXPECT_GE(span.top, trigger->Size().y);
+        EXPECT_GT(gate->GetTransform().Find("Board")->Position().y, span.top);
+    }
 }
 
 }  // namespace
