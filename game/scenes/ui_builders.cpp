@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_effects.h"
+#include "game/fx/button_press_look.h"
 
 namespace ui_builders {
 
@@ -64,7 +65,12 @@ engine::Button& AddButton(World& world, GameObject& object, std::string caption)
     RectOf(face).SetOffsetMin({0.0f, kEdge});
     AddImage(face, palette::kMint);
     AddOutlinedLabel(Stretched(world, "Label", &face), std::move(caption), 60, 3.0f);
-    return object.AddComponent<engine::Button>();
+    auto& button = object.AddComponent<engine::Button>();
+    auto& look = object.AddComponent<ButtonPressLook>();
+    look.m_button = &button;
+    look.m_face = &RectOf(face);
+    look.m_edge = kEdge;
+    return button;
 }
 
 }  // namespace ui_builders
