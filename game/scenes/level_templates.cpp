@@ -18,8 +18,9 @@ using engine::PrimitiveMesh;
 using engine::World;
 using namespace mesh_builders;
 
-// A pickup's card is world-space UI, 100 units to one metre, standing upright over the track;
-// its meshes draw the card's background and icon where the UI elements are.
+// A pickup's card is world-space UI, 100 units to one metre, standing upright over the track.
+// Its meshes draw the card's background and icon where those hidden UI images are, lit and
+// fogged with the world; the UI draws only the name under the icon.
 constexpr float kCardScale = 0.01f;
 constexpr glm::vec3 kCardCentre{0.0f, 1.25f, 0.0f};
 constexpr glm::vec2 kCardSize{130, 150};
@@ -80,9 +81,10 @@ GameObject& BuildIngredientItem(World& world, ItemLook look) {
     card.GetTransform().SetLocalPosition(kCardCentre);
     card.GetTransform().SetLocalScale(glm::vec3(kCardScale));
 
-    auto& bg = ui_builders::AddImage(ui_builders::Stretched(world, "Bg", &card), palette::kMint);
-    auto& icon = ui_builders::AddImage(ui_builders::Element(world, "Icon", &card, kIconAt, glm::vec2(kIconSize)),
-                                       ui_builders::kWhite);
+    auto& bg = ui_builders::AddImage(ui_builders::Inactive(ui_builders::Stretched(world, "Bg", &card)), palette::kMint);
+    auto& icon = ui_builders::AddImage(
+        ui_builders::Inactive(ui_builders::Element(world, "Icon", &card, kIconAt, glm::vec2(kIconSize))),
+        ui_builders::kWhite);
     auto& label = ui_builders::AddLabel(ui_builders::Element(world, "Name", &card, {0, -52}, {126, 34}), "", 22,
                                         palette::kInk);
     look(world, root, {bg, icon});

@@ -33,6 +33,7 @@
 #include "game/scenes/mesh_builders.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/particle_looks.h"
+#include "game/scenes/ui_builders.h"
 #include "game/scenes/scene_layers.h"
 #include "game/scenes/ui_templates.h"
 #include "game/ui/atlas_mgr.h"
@@ -195,7 +196,8 @@ void BuildPlate(World& world, GameObject& plate, FinalResultScene& result) {
     MeshPart(world, "Plate", plate, PrimitiveMesh::Cylinder, {0.0f, -0.065f, 0.0f}, {1.2f, 0.03f, 1.2f},
              Lit(palette::kWhite));
     AddShadow(plate, 0.7f, 1.01f);
-    GameObject& dish = world.CreateUIObject("DishImg", &plate.GetTransform());
+    // The image the stage sets stays hidden: the picture shows it in the world.
+    GameObject& dish = ui_builders::Inactive(world.CreateUIObject("DishImg", &plate.GetTransform()));
     dish.GetTransform().SetLocalScale(glm::vec3(0.01f));
     static_cast<engine::RectTransform&>(dish.GetTransform()).SetSizeDelta({120, 120});
     auto& image = dish.AddComponent<engine::Image>();

@@ -31,7 +31,7 @@ constexpr glm::vec4 kFaded{1.0f, 1.0f, 1.0f, 0.0f};
 void Sparkles(engine::ParticleSystem& system) {
     system.SetStartLifetime(0.9f);
     system.SetStartSpeed(Between(1.2f, 2.6f));
-    system.SetStartSize(Between(0.07f, 0.15f));
+    system.SetStartSize(Between(0.05f, 0.1f));
     system.SetStartColors({palette::kGold, palette::kWhite, palette::kGoldShade});
     system.SetSpreadAngle(50.0f);
     system.SetGravityModifier(0.15f);

@@ -341,6 +341,8 @@ UIMgr& BuildUIMgr(World& world) {
     camera.SetFarClipPlane(2000.0f);
     camera.SetClearFlags(engine::CameraClearFlags::Depth);
     camera.SetDepth(10.0f);
+    // It sees the windows' layer only, never the level.
+    camera.SetCullingMask(1u << Consts::UILayer::ShowUiLayerNumber);
     cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -1000.0f});
     ui.UICamera = &camera;
 
