@@ -9,6 +9,7 @@ packages=(
   libpng-dev libimath-dev
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libstb-dev libfreetype-dev libharfbuzz-dev fonts-noto-color-emoji fonts-noto-core fonts-comfortaa
+  libopenal-dev sox
 )
 
 missing=()

@@ -229,6 +229,13 @@ def sfx_coin():
     return sequence([("B5", 0.07), ("E6", 0.3)], square, 0.4, release=0.15)
 
 
+def sfx_click():
+    """A short soft tick of a pressed button."""
+    buffer = [0.0] * int(0.05 * RATE)
+    render(buffer, 0.0, 0.05, midi_hz(note("A5")), triangle, 0.5, glide_to=midi_hz(note("E5")), attack=0.001, release=0.03)
+    return buffer
+
+
 CLIPS = {
     "Music/bgm_kitchen": bgm_kitchen,
     "Music/bgm_menu": bgm_menu,
@@ -238,6 +245,7 @@ CLIPS = {
     "SFX/sfx_win": sfx_win,
     "SFX/sfx_lose": sfx_lose,
     "SFX/sfx_coin": sfx_coin,
+    "SFX/sfx_click": sfx_click,
 }
 
 

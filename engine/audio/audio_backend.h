@@ -16,6 +16,10 @@ public:
     virtual void Stop(const AudioSource& source) = 0;
     // Once per frame for each playing source: its clip, volume, pitch, loop and mute as now.
     virtual void Update(const AudioSource& source) = 0;
+    // The whole output silent, or heard again.
+    virtual void SetMuted(bool muted) = 0;
+    // Holds every source where it is, and sources started meanwhile, until resumed.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 class NullAudioBackend final : public AudioBackend {
@@ -24,6 +28,8 @@ public:
     void Pause(const AudioSource&) override {}
     void Stop(const AudioSource&) override {}
     void Update(const AudioSource&) override {}
+    void SetMuted(bool) override {}
+    void SetPaused(bool) override {}
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// AudioClip: a sound by name and length. Clips loaded from the assets carry their format and
-// length from the file's header; clips made in code may carry their samples.
+// AudioClip: a sound by name and length. Clips loaded from the assets carry their format,
+// length and samples; clips made in code may leave the samples out.
 
 #include <memory>
 #include <string>

@@ -14,8 +14,20 @@ void AudioDevice::SetBackend(std::unique_ptr<AudioBackend> backend) {
     for (AudioSource* source : m_sources)
         if (source->IsPlaying()) m_backend->Stop(*source);
     m_backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    m_backend->SetMuted(m_muted);
+    m_backend->SetPaused(m_paused);
     for (AudioSource* source : m_sources)
         if (source->IsPlaying()) m_backend->Play(*source);
+}
+
+void AudioDevice::SetMuted(bool muted) {
+    m_muted = muted;
+    m_backend->SetMuted(muted);
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    m_paused = paused;
+    m_backend->SetPaused(paused);
 }
 
 void AudioDevice::Register(AudioSource& source) {

@@ -20,8 +20,17 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     AudioBackend& Backend() { return *m_backend; }
-    // Sources that play now keep playing in the device's time on the new backend.
+    // Sources that play now keep playing in the device's time on the new backend, muted and
+    // paused as the device is.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
+
+    // Silences music and effects alike; the sources play on as before.
+    bool Muted() const { return m_muted; }
+    void SetMuted(bool muted);
+    // While the application is away: the backend holds every sound until resumed. Game time
+    // stands still meanwhile, so the sources' time does too.
+    bool Paused() const { return m_paused; }
+    void SetPaused(bool paused);
 
     AudioClipCache& Clips() { return m_clips; }
 
@@ -36,6 +45,8 @@ private:
     std::unique_ptr<AudioBackend> m_backend;
     AudioClipCache m_clips;
     std::vector<AudioSource*> m_sources;
+    bool m_muted = false;
+    bool m_paused = false;
 };
 
 }  // namespace engine

@@ -36,7 +36,6 @@ std::variant<WavInfo, std::string> ReadWavInfo(const std::filesystem::path& file
         return std::string("no RIFF WAVE header");
 
     WavInfo info;
-    int blockAlign = 0;
     bool haveFormat = false;
     long long offset = 12;
     std::array<uint8_t, 8> chunk{};
@@ -46,11 +45,12 @@ std::variant<WavInfo, std::string> ReadWavInfo(const std::filesystem::path& file
         if (std::memcmp(chunk.data(), "fmt ", 4) == 0) {
             std::array<uint8_t, 16> format{};
             if (size < 16 || !Read(in, format.data(), format.size())) return std::string("a short format chunk");
+            info.formatTag = Le16(format.data());
             info.channels = Le16(format.data() + 2);
             info.sampleRate = static_cast<int>(std::min<uint32_t>(Le32(format.data() + 4), INT32_MAX));
-            blockAlign = Le16(format.data() + 12);
+            info.blockAlign = Le16(format.data() + 12);
             info.bitsPerSample = Le16(format.data() + 14);
-            if (info.channels == 0 || info.sampleRate == 0 || blockAlign == 0)
+            if (info.channels == 0 || info.sampleRate == 0 || info.blockAlign == 0)
                 return std::string("a format without channels, sample rate or frame size");
             haveFormat = true;
             in.seekg(size - 16 + (size & 1), std::ios::cur);
@@ -58,7 +58,8 @@ std::variant<WavInfo, std::string> ReadWavInfo(const std::filesystem::path& file
             if (!haveFormat) return std::string("sound data before the format chunk");
             // Streamed files may claim more data than they hold.
             const long long held = std::max(0LL, std::min(size, fileSize - offset));
-            info.frames = held / blockAlign;
+            info.dataOffset = offset;
+            info.frames = held / info.blockAlign;
             return info;
         } else {
             in.seekg(size + (size & 1), std::ios::cur);

@@ -36,9 +36,21 @@ void AudioManager::CreateBGM() {
     }
 }
 
-engine::AudioSource* AudioManager::GetCurrentBGM() const { return m_bgmAudioSources[m_currentBgmIdx].Get(); }
+engine::AudioSource* AudioManager::GetCurrentBGM() const {
+    if (m_currentBgmIdx < 0 || m_currentBgmIdx >= static_cast<int>(m_bgmAudioSources.size())) return nullptr;
+    return m_bgmAudioSources[static_cast<size_t>(m_currentBgmIdx)].Get();
+}
+
+void AudioManager::Fade(engine::AudioSource& source, engine::Routine fade) {
+    engine::StopAllRoutines(source);
+    engine::StartRoutine(source, std::move(fade));
+}
 
 void AudioManager::PlayBGM(const std::string& bgmName, bool isLoop, float volume) {
+    if (m_bgmAudioSources.empty()) {
+        engine::Log::Warning("[AudioManager] - not started yet, bgm = {0} does not play", bgmName);
+        return;
+    }
     engine::AudioSource* current = GetCurrentBGM();
     if (current && current->GetGameObject().Name().find(bgmName) != std::string::npos && current->IsPlaying()) return;
     const Clip clip = engine::AudioClip::Load(MUSIC_FOLDER + bgmName);
@@ -46,8 +58,7 @@ void AudioManager::PlayBGM(const std::string& bgmName, bool isLoop, float volume
         engine::Log::Error("[AudioManager] - no this bgm = {0} can play", bgmName);
         return;
     }
-    if (current && current->IsPlaying())
-        engine::StartRoutine(*this, AudioFadeScript::FadeOut(current, kBgmFadeOutTime));
+    if (current && current->IsPlaying()) Fade(*current, AudioFadeScript::FadeOut(current, kBgmFadeOutTime));
     m_currentBgmIdx = (m_currentBgmIdx + 1) % static_cast<int>(m_bgmAudioSources.size());
     OnLoadBGMComplete(clip, isLoop, volume);
 }
@@ -59,12 +70,11 @@ void AudioManager::OnLoadBGMComplete(const Clip& audioClip, bool isLoop, float v
     source->SetClip(audioClip);
     source->SetLoop(isLoop);
     source->SetVolume(volume);
-    engine::StartRoutine(*this, AudioFadeScript::FadeIn(source, kBgmFadeInTime));
+    Fade(*source, AudioFadeScript::FadeIn(source, kBgmFadeInTime));
 }
 
 void AudioManager::FadeoutBGM() {
-    if (engine::AudioSource* current = GetCurrentBGM())
-        engine::StartRoutine(*this, AudioFadeScript::FadeOut(current, kBgmFadeOutTime));
+    if (engine::AudioSource* current = GetCurrentBGM()) Fade(*current, AudioFadeScript::FadeOut(current, kBgmFadeOutTime));
 }
 
 void AudioManager::StopBGM() {

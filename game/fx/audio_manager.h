@@ -3,12 +3,15 @@
 // a new track fades in on one while the last one fades out on the other. Each sound effect
 // takes an idle source (or a new one), plays once, and a timer of the clip's length hands the
 // source back to the idle queue. Clips load by name: music from "Music/", effects from "SFX/".
-// A name without a clip writes an error line and changes nothing.
+// A name without a clip writes an error line and changes nothing. A fade runs on its source,
+// and a new fade on a source replaces the one running there, so quick changes of track never
+// leave two ramps pulling one volume. Music calls before the manager wakes warn and do nothing.
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routines.h"
 #include "engine/core/transform.h"
 
 #include <any>
@@ -47,7 +50,9 @@ private:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
     void CreateBGM();
+    // nullptr before the music sources exist.
     engine::AudioSource* GetCurrentBGM() const;
+    static void Fade(engine::AudioSource& source, engine::Routine fade);
     void OnLoadBGMComplete(const Clip& audioClip, bool isLoop, float volume);
     void OnLoadSFXComplete(const Clip& audioClip, float pitch);
     engine::AudioSource& GetSFXAudioSource();

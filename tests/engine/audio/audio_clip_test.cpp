@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -94,7 +96,7 @@ TEST_F(AudioClipTest, TheLengthComesFromTheWavHeader) {
     const std::vector<Case> cases{
         {"Music/bgm_kitchen", Wav(2, 44100, 16, 44100 * 3), 3.0f, 2, 44100},
         {"SFX/coin", Wav(1, 22050, 8, 11025, true), 0.5f, 1, 22050},
-        {"SFX/pop", Wav(1, 48000, 24, 12000), 0.25f, 1, 48000},
+        {"SFX/pop", Wav(2, 48000, 8, 12000), 0.25f, 2, 48000},
         // A streamed file claims more data than it holds: the length is what is there.
         {"SFX/streamed", Wav(1, 8000, 16, 4000, false, 0xFFFFFFFFu), 0.5f, 1, 8000},
     };
@@ -130,23 +132,71 @@ TEST_F(AudioClipTest, AMissingClipGivesAClearErrorAndNothing) {
     EXPECT_NE(AudioClip::Load("SFX/coin"), nullptr);  // a miss is not remembered
 }
 
-TEST_F(AudioClipTest, AFileThatIsNotAReadableWavIsAnError) {
+// The file's last bytes (its sound data) replaced by `data`.
+std::vector<uint8_t> WithData(std::vector<uint8_t> file, const std::vector<uint8_t>& data) {
+    std::copy(data.begin(), data.end(), file.end() - static_cast<std::ptrdiff_t>(data.size()));
+    return file;
+}
+
+TEST_F(AudioClipTest, TheSamplesOf8And16BitPcmAreDecodedInterleaved) {
+    struct Case {
+        const char* path;
+        std::vector<uint8_t> file;
+        std::vector<float> samples;
+    };
+    const std::vector<Case> cases{
+        // 16-bit samples are signed little-endian: 0x4000 is a half, 0x8000 the lowest.
+        {"SFX/mono16", WithData(Wav(1, 8000, 16, 3), {0x00, 0x40, 0x00, 0x80, 0xFF, 0x7F}),
+         {0.5f, -1.0f, 32767.0f / 32768.0f}},
+        {"SFX/stereo16", WithData(Wav(2, 8000, 16, 2), {0x00, 0x00, 0x00, 0xC0, 0x00, 0x20, 0x01, 0x00}),
+         {0.0f, -0.5f, 0.25f, 1.0f / 32768.0f}},
+        // 8-bit samples are unsigned with 128 as silence.
+        {"SFX/mono8", WithData(Wav(1, 8000, 8, 3), {128, 0, 192}), {0.0f, -1.0f, 0.5f}},
+        {"SFX/stereo8", WithData(Wav(2, 8000, 8, 2, true), {64, 255, 128, 128}),
+         {-0.5f, 127.0f / 128.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Write(std::string(c.path) + ".wav", c.file);
+        const auto clip = AudioClip::Load(c.path);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->samples, c.samples);
+        EXPECT_EQ(AudioClip::Load(c.path), clip) << "decoded once, shared after";
+    }
+}
+
+TEST_F(AudioClipTest, AFileThatIsNotPlayablePcmIsAnErrorNamingTheFile) {
     std::vector<uint8_t> noFormat = Wav(1, 8000, 16, 10);
     noFormat[12] = 'x';  // the format chunk loses its name
     std::vector<uint8_t> cut = Wav(1, 8000, 16, 10);
     cut.resize(30);  // inside the format chunk
-    const std::vector<std::pair<std::string, std::vector<uint8_t>>> broken{
-        {"SFX/text", {'h', 'e', 'l', 'l', 'o'}},
-        {"SFX/noformat", noFormat},
-        {"SFX/cut", cut},
+    std::vector<uint8_t> floats = Wav(1, 8000, 32, 10);
+    floats[20] = 3;  // the format tag of float samples
+    std::vector<uint8_t> wideFrames = Wav(1, 8000, 16, 10);
+    wideFrames[32] = 4;  // frames claim 4 bytes for one 16-bit sample
+    struct Case {
+        std::string path;
+        std::vector<uint8_t> bytes;
+        std::string reason;
     };
-    for (const auto& [path, bytes] : broken) {
-        SCOPED_TRACE(path);
-        Write(path + ".wav", bytes);
+    const std::vector<Case> cases{
+        {"SFX/text", {'h', 'e', 'l', 'l', 'o'}, "no RIFF WAVE header"},
+        {"SFX/noformat", noFormat, "sound data before the format chunk"},
+        {"SFX/cut", cut, "a short format chunk"},
+        {"SFX/float", floats, "format 3 is not integer PCM; only 8-bit and 16-bit PCM plays"},
+        {"SFX/deep", Wav(1, 48000, 24, 100), "24-bit samples; only 8-bit and 16-bit PCM plays"},
+        {"SFX/surround", Wav(6, 48000, 16, 100), "6 channels; only mono and stereo play"},
+        {"SFX/wide", wideFrames, "frames of 4 bytes do not hold 1 channels of 16-bit samples"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Write(c.path + ".wav", c.bytes);
         LogCapture log;
-        EXPECT_EQ(AudioClip::Load(path), nullptr);
+        EXPECT_EQ(AudioClip::Load(c.path), nullptr);
         ASSERT_EQ(log.Count(LogLevel::Error), 1);
-        EXPECT_NE(log.Entries().front().message.find("Audio clip " + path + " cannot be loaded"), std::string::npos);
+        EXPECT_EQ(log.Entries().front().message,
+                  "Audio clip " + c.path + " cannot be loaded from " + (root / (c.path + ".wav")).string() + ": " +
+                      c.reason);
     }
 }
 

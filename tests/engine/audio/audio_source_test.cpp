@@ -153,6 +153,8 @@ public:
         if (m_calls.empty() || m_calls.back() != "Update") m_calls.emplace_back("Update");
         (void)source;
     }
+    void SetMuted(bool muted) override { m_calls.push_back(muted ? "Mute" : "Unmute"); }
+    void SetPaused(bool paused) override { m_calls.push_back(paused ? "Hold" : "Resume"); }
 
 private:
     std::vector<std::string>& m_calls;
@@ -167,13 +169,32 @@ TEST_F(AudioSourceTest, ABackendHearsWhatTheSourcesDoWithoutChangingTheirTime) {
     source.Pause();
     source.UnPause();
     world.StepFrames(10);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Play beep", "Update", "Pause", "Play beep", "Update", "Stop"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Unmute", "Resume", "Play beep", "Update", "Pause", "Play beep",
+                                               "Update", "Stop"}));
 
     world.GetAudio().SetBackend(nullptr);  // back to the null backend
     source.Play();
     world.StepFrames(15);
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls.size(), 8u);
+}
+
+TEST_F(AudioSourceTest, TheDevicesMuteAndPauseReachItsBackendAndCarryOverToANewOne) {
+    AudioDevice& device = world.GetAudio();
+    AudioSource& source = AddSource(1.0f);
+    source.Play();
+    device.SetMuted(true);
+    device.SetPaused(true);
+    std::vector<std::string> calls;
+    device.SetBackend(std::make_unique<RecordingBackend>(calls));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Mute", "Hold", "Play beep"}));
+    device.SetPaused(false);
+    device.SetMuted(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Mute", "Hold", "Play beep", "Resume", "Unmute"}));
+    EXPECT_FALSE(device.Muted());
+    EXPECT_FALSE(device.Paused());
+    EXPECT_FLOAT_EQ(source.Time(), 0.0f) << "the device's time is the game's, whatever the backend does";
+    device.SetBackend(nullptr);  // before the calls it records into go
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using Kavo::Audio::AudioManager;
 using engine::AudioSource;
@@ -138,6 +139,50 @@ TEST_F(AudioManagerTest, AFadeInRisesAtItsRateEveryFrameAndEndsOnTheAskedVolume)
         world.StepFrames(10);
         EXPECT_EQ(music.Volume(), c.volume);
     }
+}
+
+// Two or three track changes in quick succession: each source ends up doing only what its last
+// fade asked, so the last track plays at its volume and every other one falls silent and stops.
+TEST_F(AudioManagerTest, QuickChangesOfTrackEndWithOnlyTheLastTrackPlayingAtItsVolume) {
+    struct Case {
+        std::vector<float> gaps;  // seconds between one PlayBGM and the next
+    };
+    const std::vector<Case> cases{{{0.0f}}, {{0.1f}}, {{0.5f}}, {{0.9f}}, {{1.2f}},
+                                  {{3.0f}}, {{0.3f, 0.3f}}, {{0.6f, 0.2f}}, {{2.0f, 0.4f}}};
+    const char* tracks[] = {"bgm_menu", "bgm_kitchen"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.gaps));
+        engine::World fresh(Config());
+        AudioManager& music = fresh.CreateGameObject("Audio").AddComponent<AudioManager>();
+        engine::Transform& root = *music.GetTransform().Find(AudioManager::ROOT_NAME);
+        const auto source = [&root](int i) { return root.GetChild(i)->GetGameObject().GetComponent<AudioSource>(); };
+        music.PlayBGM(tracks[0], true, 1.0f);
+        int last = 1;
+        for (size_t i = 0; i < c.gaps.size(); ++i) {
+            fresh.StepSeconds(c.gaps[i]);
+            music.PlayBGM(tracks[(i + 1) % 2], true, 0.8f);
+            last = 1 - last;
+        }
+        fresh.StepSeconds(4.0f);
+        EXPECT_TRUE(source(last)->IsPlaying());
+        EXPECT_EQ(source(last)->Volume(), 0.8f);
+        EXPECT_NE(root.GetChild(last)->GetGameObject().Name().find(tracks[c.gaps.size() % 2]), std::string::npos);
+        EXPECT_FALSE(source(1 - last)->IsPlaying()) << "the earlier track has faded out and stopped";
+    }
+}
+
+TEST_F(AudioManagerTest, MusicCallsBeforeTheManagerWakesWarnAndDoNothing) {
+    engine::LogCapture log;
+    {
+        engine::World::BuildScope building(world);
+        AudioManager& early = world.CreateGameObject("EarlyAudio").AddComponent<AudioManager>();
+        early.PlayBGM("bgm_menu", true, 1.0f);
+        early.FadeoutBGM();
+        early.StopBGM();
+        early.AdjustBGMVolume(0.5f);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[AudioManager] - not started yet, bgm = bgm_menu does not play"));
+    for (const AudioSource* source : world.FindObjectsOfType<AudioSource>()) EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(AudioManagerTest, FadingOutASilentTrackStopsItAtOnce) {
