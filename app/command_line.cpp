@@ -15,9 +15,12 @@ bool ParseNumber(const std::string& text, Int& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: cooking-runner [--headless] [--autoplay=perfect|miss|random] [--levels N] [--frames N]\n"
-           "                      [--seed S] [--data-dir DIR] [--assets DIR] [--baked DIR] [--report=jsonl]\n"
+    return "usage: cooking-runner [--headless] [--sound] [--autoplay=perfect|miss|random] [--levels N]\n"
+           "                      [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] [--baked DIR]\n"
+           "                      [--report=jsonl]\n"
            "  --headless       run without a window, sound or real input, at a fixed 1/60 s step\n"
+           "  --sound          with --headless: play the sound through the sound card, one frame\n"
+           "                   each 1/60 s of real time\n"
            "  --autoplay=MODE  a bot plays: perfect takes every right pickup, miss takes exactly one\n"
            "                   wrong pickup, random picks sides at random\n"
            "  --levels N       levels to play, then exit\n"
@@ -57,6 +60,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         };
         if (arg == "--headless" && !hasValue) {
             options.headless = true;
+        } else if (arg == "--sound" && !hasValue) {
+            options.sound = true;
         } else if (arg == "--help" && !hasValue) {
             options.help = true;
         } else if (arg == "--autoplay") {

@@ -10,6 +10,7 @@ enum class AutoplayMode { None, Perfect, Miss, Random };
 
 struct CommandLine {
     bool headless = false;
+    bool sound = false;  // headless: play through the sound card, in real time
     int frames = 0;  // 0: run until the levels are played
     AutoplayMode autoplay = AutoplayMode::None;
     int levels = 0;  // 0: as many as the frames allow

@@ -1,7 +1,10 @@
 #include "app/game_app.h"
 
 #include "app/autoplay_bot.h"
+#include "app/frame_pacer.h"
 #include "app/level_report.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/openal_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/core/shuffle_utility.h"
@@ -48,6 +51,11 @@ int RunGame(const CommandLine& options, std::ostream& report) {
         return Fail("cannot use the data folder " + options.dataDir + "; progress could not be kept");
     const std::string logFile = (std::filesystem::path(options.dataDir) / "cooking-runner.log").string();
     if (!engine::Log::SetFile(logFile)) engine::Log::Warning("Cannot write the log file {0}; logging to the console only", logFile);
+    // A window plays sound; headless only when asked, and then in real time, so that the
+    // sound keeps to the frames.
+    if (!options.headless || options.sound) world.GetAudio().SetBackend(engine::OpenSoundOutput());
+    std::unique_ptr<FramePacer> pacer;
+    if (options.headless && options.sound) pacer = std::make_unique<FramePacer>(config.deltaTime);
     RegisterGameContent(world);
     world.LoadSceneNow(kBootScene);
 
@@ -60,6 +68,7 @@ int RunGame(const CommandLine& options, std::ostream& report) {
                                                 : kFramesPerLevelLimit;
     int frame = 0;
     for (; frame < frameLimit; ++frame) {
+        if (pacer) pacer->WaitForFrame(frame + 1);
         if (bot) bot->BeforeFrame(world);
         world.Step();
         if (world.QuitRequested()) break;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class KeyCode { Space, Escape, Return, Left, Right, Up, Down, S, P, F12 };
+enum class KeyCode { Space, Escape, Return, Left, Right, Up, Down, S, P, F12, M };
 
 class Input {
 public:

@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/fx/audio_manager.h"
+#include "game/fx/game_feedback.h"
 #include "game/level/init_scene.h"
 #include "game/level/kavo_logo.h"
 #include "game/level/loading_transition_mgr.h"
@@ -41,9 +43,18 @@ void BuildTransitionOverlay(World& world) {
     root.SetActive(false);
 }
 
+// The music and effects play on across every later scene.
+void BuildSound(World& world) {
+    GameObject& object = world.CreateGameObject("Sound");
+    world.DontDestroyOnLoad(object);
+    auto& feedback = object.AddComponent<GameFeedback>();
+    feedback.m_audio = &object.AddComponent<Kavo::Audio::AudioManager>();
+}
+
 }  // namespace
 
 void BuildBootScene(World& world) {
+    BuildSound(world);
     auto& starter = world.CreateGameObject("InitScene").AddComponent<InitScene>();
     BuildLogo(world, starter);
     BuildTransitionOverlay(world);

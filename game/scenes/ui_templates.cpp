@@ -1,5 +1,6 @@
 #include "game/scenes/ui_templates.h"
 
+#include "game/scenes/sound_toggle_builder.h"
 #include "game/scenes/ui_builders.h"
 
 #include "engine/core/game_object.h"
@@ -238,6 +239,7 @@ GameObject& BuildCommonStartUI(World& world) {
     BuildSlideHint(world, root, start);
     BuildTapHint(world, root, start);
     BuildDragAndReleaseHint(world, root, start);
+    AddSoundToggle(world, root);
     return root;
 }
 

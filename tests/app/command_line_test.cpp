@@ -18,6 +18,8 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(parsed.options->autoplay, AutoplayMode::Miss);
     EXPECT_EQ(parsed.options->levels, 3);
     EXPECT_TRUE(parsed.options->reportJsonl);
+    EXPECT_FALSE(parsed.options->sound);
+    EXPECT_TRUE(ParseCommandLine({"--headless", "--sound"}).options->sound);
 }
 
 TEST(CommandLineTest, UnknownOrMalformedOptionsAreErrors) {
@@ -25,7 +27,7 @@ TEST(CommandLineTest, UnknownOrMalformedOptionsAreErrors) {
         {"--headless", "--fly"},         {"--headless", "--frames"},      {"--headless", "--frames", "ten"},
         {"--headless", "--frames=-1"},   {"--headless", "--seed", "-3"},  {"--headless", "--data-dir="},
         {"--headless", "extra"},         {"--headless", "--autoplay=fast"}, {"--headless", "--levels=0"},
-        {"--headless", "--report=csv"},  {"--autoplay=perfect"},
+        {"--headless", "--report=csv"},  {"--autoplay=perfect"},        {"--headless", "--sound=on"},
         // An option where a value should be is not taken as the value.
         {"--headless", "--data-dir", "--autoplay=perfect"}, {"--headless", "--assets", "--report=jsonl"},
         {"--headless", "--baked"},

@@ -1,0 +1,155 @@
+#include "game/fx/game_feedback.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/haptics.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rich_text.h"
+#include "game/cooking/food_manager.h"
+#include "game/core/game_event_types.h"
+#include "game/core/singleton.h"
+#include "game/fx/sound_settings.h"
+#include "game/fx/vibration_service.h"
+#include "game/level/final_result_scene.h"
+#include "game/level/main_game_mgr.h"
+#include "game/ui/common_money_anim_ui.h"
+#include "game/ui/finish_ui.h"
+#include "game/ui/main_hud.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kTickGap = 0.08f;  // seconds between coin ticks at the most
+constexpr float kEffectPitch = 1.0f;
+
+engine::Button* ButtonAt(const glm::vec2& position) {
+    auto* button = dynamic_cast<engine::Button*>(engine::EventSystem::ControlAt(position));
+    return button && button->IsActiveAndEnabled() && button->IsInteractable() ? button : nullptr;
+}
+
+// Whether the label shows other text than `shown`, which then takes it.
+bool Changed(const engine::Text* label, std::string& shown) {
+    if (!label || label->GetText() == shown) return false;
+    shown = label->GetText();
+    return true;
+}
+
+int ActiveChildren(const engine::Transform& parent) {
+    int active = 0;
+    for (int i = 0; i < parent.ChildCount(); ++i) active += parent.GetChild(i)->GetGameObject().ActiveSelf();
+    return active;
+}
+
+}  // namespace
+
+void GameFeedback::Awake() {
+    using Kavo::Event::EventData;
+    Kavo::Audio::SoundSettings::Apply();
+    m_eventListener = std::make_unique<Kavo::Event::EventListener>();
+    m_eventListener->ListenForEvent(EGameEventTypes::ON_MAIN_GAME_STATE_CHANGE, [this](const EventData& arg) {
+        if (const GameState* state = std::get_if<GameState>(&arg)) OnStateChange(*state);
+    });
+    m_eventListener->ListenForEvent(EGameEventTypes::ON_PLAYER_GET_INTEGREDIENT, [this](const EventData& arg) {
+        if (const std::string* key = std::get_if<std::string>(&arg)) OnPickup(*key);
+    });
+    m_eventListener->ListenForEvent(EGameEventTypes::ON_PLAYER_ENTER_FINISH_LINE,
+                                    [this](const EventData&) { Play(FINISH_SFX); });
+}
+
+void GameFeedback::OnDestroy() {
+    if (m_eventListener) m_eventListener->Destroy();
+    m_eventListener.reset();
+}
+
+void GameFeedback::Update() {
+    WatchKeys();
+    WatchClicks();
+    WatchResult();
+    WatchCoins();
+}
+
+void GameFeedback::OnStateChange(GameState state) {
+    m_state = state;
+    if (!m_audio) return;
+    if (state == GameState::Init) m_audio->PlayBGM(MENU_MUSIC, true, m_musicVolume);
+    if (state == GameState::Play) m_audio->PlayBGM(RUN_MUSIC, true, m_musicVolume);
+    if (state != GameState::Finish) return;
+    // The result's dish is served a moment later; the coins count on the HUD after the window.
+    engine::World& world = GetGameObject().GetWorld();
+    m_result = world.FindObjectOfType<FinalResultScene>();
+    if (const MainHUD* hud = world.FindObjectOfType<MainHUD>()) m_hudCoins = hud->m_coinTxt;
+    m_hudCoinsShown = m_hudCoins ? m_hudCoins->GetText() : std::string();
+}
+
+void GameFeedback::OnPickup(const std::string& ingredientKey) {
+    const MainGameMgr* game = MainGameMgr::Instance();
+    bool right = game && game->RandomDishMode;
+    if (game && !right) {
+        const auto keys = Kavo::Singleton<FoodManager>::Instance().GetIngredientsByRecipeID(game->LevelRecipeType());
+        right = std::find(keys.begin(), keys.end(), ingredientKey) != keys.end();
+    }
+    PlayLogged("Pickup", right ? PICKUP_SFX : WRONG_PICKUP_SFX);
+    Kavo::VibrationService::Play(right ? engine::HapticType::LightImpact : engine::HapticType::Warning);
+}
+
+void GameFeedback::WatchKeys() {
+    if (GetGameObject().GetWorld().GetInput().GetKeyDown(engine::KeyCode::M)) Kavo::Audio::SoundSettings::Toggle();
+}
+
+// A click is a press and a release over the same button, as the event system has it; this
+// runs before the event system's own update, while the button still shows as it was.
+void GameFeedback::WatchClicks() {
+    const engine::Input& input = GetGameObject().GetWorld().GetInput();
+    if (input.PointerPressed()) m_pressed = ButtonAt(input.PointerPosition());
+    if (!input.PointerReleased()) return;
+    if (m_pressed && ButtonAt(input.PointerPosition()) == m_pressed.Get()) Play(CLICK_SFX);
+    m_pressed.Reset();
+}
+
+void GameFeedback::WatchResult() {
+    const FinalResultScene* result = m_result.Get();
+    if (!result || !result->m_foodRoot || !result->m_foodRoot->ActiveSelf()) return;
+    PlayLogged("Result", result->IsWin() ? WIN_SFX : LOSE_SFX);
+    m_result.Reset();
+}
+
+void GameFeedback::WatchCoins() {
+    if (m_state != GameState::Finish) return;
+    if (!m_windowCoins) {
+        const FinishUI* window = GetGameObject().GetWorld().FindObjectOfType<FinishUI>();
+        if (!window) return;
+        m_windowCoins = engine::Ref<engine::Text>(window->m_coinTxt.Get());
+        m_windowCoinsShown = m_windowCoins ? m_windowCoins->GetText() : std::string();
+        m_flyingCoins = window->m_moneyAnim ? &window->m_moneyAnim->GetTransform() : nullptr;
+        m_coinsInFlight = 0;
+    }
+    bool tick = Changed(m_windowCoins.Get(), m_windowCoinsShown);
+    tick = Changed(m_hudCoins.Get(), m_hudCoinsShown) || tick;
+    if (const engine::Transform* coins = m_flyingCoins.Get()) {
+        const int inFlight = ActiveChildren(*coins);
+        tick = tick || inFlight < m_coinsInFlight;  // one has landed
+        m_coinsInFlight = inFlight;
+    }
+    if (tick) Tick();
+}
+
+void GameFeedback::Tick() {
+    const float now = engine::Time::TimeSinceStart();
+    if (m_lastTick >= 0.0f && now - m_lastTick < kTickGap) return;
+    m_lastTick = now;
+    Play(COIN_SFX);
+}
+
+void GameFeedback::Play(const char* sfx) {
+    if (m_audio) m_audio->PlaySFX(sfx, kEffectPitch);
+}
+
+void GameFeedback::PlayLogged(const char* moment, const char* sfx) {
+    engine::Log::Info("{0} sound {1} at frame {2}", moment, sfx, GetGameObject().GetWorld().GetTime().frameCount);
+    Play(sfx);
+}

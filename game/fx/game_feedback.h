@@ -1,0 +1,74 @@
+#pragma once
+// GameFeedback: the game's moments as sounds, through the audio manager beside it. It listens
+// to the bus and watches the state the level already shows, and changes none of it:
+//   the start screen (the level's Init)    the menu music
+//   the run (Play)                         the kitchen loop, cross-faded by the manager
+//   a pickup                               a right or a wrong pickup sound, and a haptic tap
+//   the finish line                        the finish sound
+//   the dish served at the result          the win or the lose sound
+//   coins landing, coin counts going up    coin ticks, a few per second
+//   a button clicked                       a click
+// Key M switches the sound off and on. Placed once, on an object that survives scene loads.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/core/event_listener.h"
+#include "game/fx/audio_manager.h"
+#include "game/level/game_state.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Button;
+class Text;
+class Transform;
+}  // namespace engine
+class FinalResultScene;
+
+class GameFeedback : public engine::Component {
+public:
+    static constexpr const char* MENU_MUSIC = "bgm_menu";
+    static constexpr const char* RUN_MUSIC = "bgm_kitchen";
+    static constexpr const char* PICKUP_SFX = "sfx_pickup";
+    static constexpr const char* WRONG_PICKUP_SFX = "sfx_wrong_pickup";
+    static constexpr const char* FINISH_SFX = "sfx_finish";
+    static constexpr const char* WIN_SFX = "sfx_win";
+    static constexpr const char* LOSE_SFX = "sfx_lose";
+    static constexpr const char* COIN_SFX = "sfx_coin";
+    static constexpr const char* CLICK_SFX = "sfx_click";
+
+    // Set by the scene builder.
+    engine::Ref<Kavo::Audio::AudioManager> m_audio;
+    float m_musicVolume = 0.6f;
+
+    // Applies the stored sound switch and starts listening.
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnStateChange(GameState state);
+    void OnPickup(const std::string& ingredientKey);
+    void WatchKeys();
+    void WatchClicks();
+    void WatchResult();
+    void WatchCoins();
+    // A tick unless one sounded a moment ago.
+    void Tick();
+    void Play(const char* sfx);
+    // Effects a test compares with the recorded sound also go to the log with their frame.
+    void PlayLogged(const char* moment, const char* sfx);
+
+    std::unique_ptr<Kavo::Event::EventListener> m_eventListener;
+    GameState m_state = GameState::Init;
+    engine::Ref<engine::Button> m_pressed;
+    engine::Ref<FinalResultScene> m_result;  // until its dish is served
+    engine::Ref<engine::Text> m_hudCoins;
+    engine::Ref<engine::Text> m_windowCoins;
+    engine::Ref<engine::Transform> m_flyingCoins;
+    std::string m_hudCoinsShown;
+    std::string m_windowCoinsShown;
+    int m_coinsInFlight = 0;
+    float m_lastTick = -1.0f;
+};
