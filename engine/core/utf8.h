@@ -1,7 +1,8 @@
 #pragma once
-// UTF-8 decoding, one code point at a time. Header only: the build's tools share it.
+// UTF-8 decoding, one code point at a time, and encoding. Header only: the build's tools share it.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace engine::utf8 {
@@ -45,6 +46,29 @@ inline char32_t Next(std::string_view text, size_t& offset) {
     }
     offset += static_cast<size_t>(length);
     return code;
+}
+
+// The UTF-8 bytes of a code point; one above U+10FFFF or a surrogate gives U+FFFD's.
+inline std::string Encode(char32_t code) {
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacement;
+    std::string bytes;
+    const auto continuation = [&](int shift) { bytes += static_cast<char>(0x80 | ((code >> shift) & 0x3F)); };
+    if (code < 0x80) {
+        bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+        bytes += static_cast<char>(0xC0 | (code >> 6));
+        continuation(0);
+    } else if (code < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (code >> 12));
+        continuation(6);
+        continuation(0);
+    } else {
+        bytes += static_cast<char>(0xF0 | (code >> 18));
+        continuation(12);
+        continuation(6);
+        continuation(0);
+    }
+    return bytes;
 }
 
 }  // namespace engine::utf8

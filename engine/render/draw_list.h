@@ -34,6 +34,9 @@ struct DrawCommand {
     // Distance shader only: the outline around the glyphs, its width in distance-field texels.
     Color32 outlineColor{0, 0, 0, 0};
     float outlineWidth = 0.0f;
+    // Distance shader only: the texels from the outline (alpha 0.5) to where the field reaches
+    // alpha 0 (outside) and 1 (inside); alpha = 0.5 + texels inside / (2 x spread).
+    float distanceSpread = 0.0f;
     std::optional<RectInt> clip;  // in target pixels, origin bottom left; nullopt: no clipping
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;

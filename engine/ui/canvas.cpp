@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/enabled_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
@@ -9,6 +10,10 @@
 #include <cmath>
 
 namespace engine {
+
+const std::vector<Canvas*>& Canvas::AllEnabled() { return EnabledRegistry<Canvas>(); }
+void Canvas::OnEnable() { Register(this); }
+void Canvas::OnDisable() { Unregister(this); }
 
 Canvas& Canvas::Create(World& world, std::string name, int sortingOrder) {
     GameObject& object = world.CreateUIObject(std::move(name));

@@ -18,6 +18,7 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -63,8 +64,13 @@ public:
     // positions. Runs when the canvas wakes, every frame and before every conversion.
     void SyncWithScreen();
 
+    // Enabled canvases of every world, in the order they were enabled.
+    static const std::vector<Canvas*>& AllEnabled();
+
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Canvas& Root();

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace engine {
 
 class Graphic : public Component {
@@ -15,6 +17,11 @@ public:
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool value) { m_raycastTarget = value; }
 
+    // Enabled graphics of every world, in the order they were enabled.
+    static const std::vector<Graphic*>& AllEnabled();
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     glm::vec4 m_color{1.0f, 1.0f, 1.0f, 1.0f};
     bool m_raycastTarget = true;
@@ -23,5 +30,7 @@ private:
 // The colour a graphic is drawn in: its own, recoloured by the enabled GrayscaleEffect on its
 // object, with its alpha multiplied by the canvas groups around it.
 glm::vec4 DisplayColor(const Graphic& graphic);
+// Any colour of the graphic (a rich-text span's) recoloured and faded the same way.
+glm::vec4 DisplayColor(const Graphic& graphic, glm::vec4 color);
 
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 
 void Image::SetFillAmount(float amount) { m_fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
+void Image::SetCornerRadius(float radius) { m_cornerRadius = radius > 0.0f ? radius : 0.0f; }
+
 void Image::SetNativeSize() {
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     if (!m_sprite || !rect) return;

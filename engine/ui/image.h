@@ -1,6 +1,8 @@
 #pragma once
 // Image: draws a sprite over its rectangle, tinted by its colour. A filled image draws only
-// the part given by its fill amount (0 to 1), growing from the left or from the bottom.
+// the part given by its fill amount (0 to 1), growing from the left or from the bottom. An
+// image without a sprite is a panel of its colour, with rounded corners when it has a corner
+// radius.
 
 #include "engine/ui/graphic.h"
 
@@ -30,6 +32,12 @@ public:
     bool PreserveAspect() const { return m_preserveAspect; }
     void SetPreserveAspect(bool value) { m_preserveAspect = value; }
 
+    // In canvas units, at most half the drawn area's shorter side; 0: square corners. Only a
+    // panel without a sprite rounds its corners.
+    float CornerRadius() const { return m_cornerRadius; }
+    // Negative or not a number counts as 0.
+    void SetCornerRadius(float radius);
+
     // Sizes the rectangle to the sprite's own size in pixels (the anchors close on the lower
     // anchor corner); without a sprite nothing changes.
     void SetNativeSize();
@@ -48,6 +56,7 @@ private:
     FillMethod m_fillMethod = FillMethod::Horizontal;
     float m_fillAmount = 1.0f;
     bool m_preserveAspect = false;
+    float m_cornerRadius = 0.0f;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "tools/baker/baked_output.h"
 #include "tools/baker/glyph_pictures.h"
 #include "tools/baker/shelf_packer.h"
-#include "tools/baker/utf8_text.h"
+#include "engine/core/utf8.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -67,7 +67,7 @@ int BakeGlyphAtlas(const GlyphAtlasRequest& request) {
         for (const auto& other : except) elsewhere = elsewhere || other->HasCharacter(code);
         if (elsewhere) continue;
         auto picture = distanceField ? RenderDistanceGlyph(*font, code, request.spread, error)
-                                     : RenderColorText(*font, EncodeUtf8(code), error);
+                                     : RenderColorText(*font, engine::utf8::Encode(code), error);
         if (!picture) {
             Warn(fmt::format("{0}: {1}", request.font.string(), error));
             continue;
