@@ -1,6 +1,6 @@
 #pragma once
 // Bakes a font's characters into a glyph atlas: PREFIX.png and PREFIX.json with the metrics
-//   {"page":"Title.png","width":512,"height":512,"pixelSize":64,"distanceField":true,"spread":10,
+//   {"page":"Title.png","width":512,"height":512,"pixelSize":64,"distanceField":true,"spread":8,
 //    "ascender":59.0,"descender":-16.0,"lineHeight":75.0,
 //    "glyphs":[[code,x,y,width,height,left,top,advance],...],"kerning":[[first,second,amount],...]}
 // in pixels at pixelSize; glyph rectangles in page pixels from the bottom left, `left` and `top`
@@ -15,7 +15,7 @@
 struct GlyphAtlasRequest {
     std::filesystem::path font;
     int pixelSize = 64;
-    int spread = 10;
+    int spread = 8;  // FreeType's own default
     std::set<char32_t> characters;             // those the font lacks are skipped
     std::vector<std::filesystem::path> except;  // characters one of these fonts has are skipped
     std::filesystem::path outputPrefix;

@@ -355,7 +355,7 @@ TEST_F(UiTextTest, OutlinesShadowsColourTagsAndEmojiInText) {
     // 3 canvas units at 40 units per em, in texels of the 64-pixel em.
     EXPECT_NEAR(outline.outlineWidth, 3.0f * 64.0f / 40.0f, 0.01f);
     EXPECT_EQ(outline.outlineColor, (Color32{0, 0, 0, 128}));
-    EXPECT_EQ(outline.distanceSpread, 10.0f);
+    EXPECT_EQ(outline.distanceSpread, 8.0f);
 
     // One batch: the shadow's two glyphs first, in its colour and offset, then the red A and
     // the blue B.
