@@ -1,5 +1,5 @@
-// A send through the event bus to one listener, beside a plain call of a callback of the same
-// shape: the difference is the bus's own cost per send (lookup, snapshot copy, routing).
+// Sends through the event bus beside plain calls of callbacks of the same shape: the
+// difference is the bus's own cost per send (lookup, routing, the listener's table).
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -9,8 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -20,31 +21,36 @@ using Kavo::Event::EventListener;
 using Kavo::Event::EventManager;
 using Kavo::Event::EventResult;
 
-void BM_StdFunctionCall(benchmark::State& state) {
-    int received = 0;
-    const EventListener::EventCallback callback = [&received](const EventData& data) -> std::optional<EventResult> {
+EventListener::EventCallback Counter(int& received) {
+    return [&received](const EventData& data) -> std::optional<EventResult> {
         received += std::get<int>(data);
         return std::nullopt;
     };
+}
+
+// The reference: a loop over `listeners` callbacks, called directly.
+void BM_StdFunctionCalls(benchmark::State& state) {
+    int received = 0;
+    const std::vector<EventListener::EventCallback> callbacks(static_cast<size_t>(state.range(0)), Counter(received));
     const EventData payload(1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(callback(payload));
+        for (const EventListener::EventCallback& callback : callbacks) benchmark::DoNotOptimize(callback(payload));
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(received);
 }
-BENCHMARK(BM_StdFunctionCall);
+BENCHMARK(BM_StdFunctionCalls)->ArgName("listeners")->Arg(1)->Arg(16);
 
-void BM_SendEventToOneListener(benchmark::State& state) {
+void BM_SendEvent(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::World world;
     EventManager& bus = Singleton<EventManager>::Instance();
-    EventListener listener;
     int received = 0;
-    listener.ListenForEvent(1, [&received](const EventData& data) -> std::optional<EventResult> {
-        received += std::get<int>(data);
-        return std::nullopt;
-    });
+    std::vector<std::unique_ptr<EventListener>> listeners;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        listeners.push_back(std::make_unique<EventListener>());
+        listeners.back()->ListenForEvent(1, Counter(received));
+    }
     const EventData payload(1);
     for (auto _ : state) {
         benchmark::DoNotOptimize(bus.SendEvent(1, payload));
@@ -52,6 +58,6 @@ void BM_SendEventToOneListener(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(received);
 }
-BENCHMARK(BM_SendEventToOneListener);
+BENCHMARK(BM_SendEvent)->ArgName("listeners")->Arg(1)->Arg(16);
 
 }  // namespace

@@ -12,7 +12,7 @@ class EventListener::CallScope {
 public:
     explicit CallScope(EventListener& listener) : m_listener(listener) { ++m_listener.m_callDepth; }
     ~CallScope() {
-        if (--m_listener.m_callDepth == 0) m_listener.m_retired.clear();
+        if (--m_listener.m_callDepth == 0 && !m_listener.m_retired.empty()) m_listener.FreeRetired();
     }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
@@ -71,6 +71,8 @@ void EventListener::Destroy() {
         Retire(last);
     }
 }
+
+void EventListener::FreeRetired() { m_retired.clear(); }
 
 void EventListener::Retire(Table::iterator entry) {
     if (m_callDepth > 0) m_retired.push_back(std::move(entry->data));

@@ -72,12 +72,17 @@ private:
     using Table = std::vector<Subscription>;
     class CallScope;
 
+    // A plain scan: the library's unrolled search costs more than it saves on a table of one.
     template <class T>
     static auto Find(T& table, int eventName) {
-        return std::find_if(table.begin(), table.end(), [eventName](const Subscription& s) { return s.eventName == eventName; });
+        auto entry = table.begin();
+        while (entry != table.end() && entry->eventName != eventName) ++entry;
+        return entry;
     }
     // Drops a subscription; one whose callback is running is kept until the call returns.
     void Retire(Table::iterator entry);
+    // Out of the way of every delivery: a retirement during a callback is rare.
+    [[gnu::noinline, gnu::cold]] void FreeRetired();
 
     Table m_eventListeners;
     bool m_active = false;

@@ -33,25 +33,36 @@ auto HoldsListener(const IEventListener& listener) {
 }  // namespace
 
 template <class Entries>
-auto EventManager::LowerBound(Entries& entries, int eventName) {
+inline auto EventManager::LowerBound(Entries& entries, int eventName) {
     return std::lower_bound(entries.begin(), entries.end(), eventName,
                             [](const EventListeners& e, int name) { return e.eventName < name; });
 }
 
 EventManager::Listeners* EventManager::Find(int eventName) {
     const auto at = LowerBound(m_eventListeners, eventName);
-    return at != m_eventListeners.end() && at->eventName == eventName ? &at->listeners : nullptr;
+    return at != m_eventListeners.end() && at->eventName == eventName ? at->listeners.get() : nullptr;
 }
 
 int EventManager::ListenerCount(int eventName) const {
     const auto at = LowerBound(m_eventListeners, eventName);
-    return at != m_eventListeners.end() && at->eventName == eventName ? static_cast<int>(at->listeners.size()) : 0;
+    return at != m_eventListeners.end() && at->eventName == eventName ? static_cast<int>(at->listeners->size()) : 0;
 }
 
 EventManager::Listeners& EventManager::FindOrAdd(int eventName) {
     auto at = LowerBound(m_eventListeners, eventName);
-    if (at == m_eventListeners.end() || at->eventName != eventName) at = m_eventListeners.insert(at, {eventName, {}});
-    return at->listeners;
+    if (at == m_eventListeners.end() || at->eventName != eventName)
+        at = m_eventListeners.insert(at, {eventName, std::make_unique<Listeners>()});
+    return *at->listeners;
+}
+
+void EventManager::DetachDispatches(const Listeners& list) {
+    for (size_t depth = 0; depth < m_sendDepth; ++depth) {
+        Dispatch& dispatch = *m_dispatches[depth];
+        if (dispatch.live != &list) continue;
+        dispatch.copy.assign(list.begin(), list.end());
+        dispatch.walked = dispatch.copy.data();
+        dispatch.live = nullptr;
+    }
 }
 
 void EventManager::RegisterListener(int eventName, IEventListener& listener, int priority) {
@@ -63,25 +74,32 @@ void EventManager::RegisterListener(int eventName, IEventListener& listener, int
     // Inserting after every container that does not sort behind the new one is a stable sort.
     const ListenerContainer added(&listener, priority);
     const auto before = [](const ListenerContainer& a, const ListenerContainer& b) { return a.CompareTo(&b) < 0; };
+    DetachDispatches(list);
     list.insert(std::upper_bound(list.begin(), list.end(), added, before), added);
 }
 
+void EventManager::RemoveFrom(Listeners& list, const IEventListener& listener) {
+    const auto holds = HoldsListener(listener);
+    if (std::none_of(list.begin(), list.end(), holds)) return;
+    DetachDispatches(list);
+    std::erase_if(list, holds);
+}
+
 void EventManager::RemoveListener(int eventName, IEventListener& listener) {
-    Listeners* list = Find(eventName);
-    if (!list) return;
-    std::erase_if(*list, HoldsListener(listener));
+    if (Listeners* list = Find(eventName)) RemoveFrom(*list, listener);
 }
 
 std::optional<EventResult> EventManager::SendEvent(int eventName, const EventData& eventData) {
     const Listeners* list = Find(eventName);
     if (!list) return std::nullopt;
-    const size_t depth = m_sendDepth;
-    if (m_sendBuffers.size() == depth) m_sendBuffers.emplace_back();
-    m_sendBuffers[depth].assign(list->begin(), list->end());
-    const size_t count = list->size();
+    if (m_sendDepth == m_dispatches.size()) m_dispatches.push_back(std::make_unique<Dispatch>());
+    Dispatch& dispatch = *m_dispatches[m_sendDepth];
+    dispatch.live = list;
+    dispatch.walked = list->data();
+    const size_t count = list->size();  // a copy has the same length
     const DepthScope scope(m_sendDepth);
     for (size_t i = 0; i < count; ++i) {
-        IEventListener* listener = m_sendBuffers[depth][i].Listener();  // null once the listener is gone
+        IEventListener* listener = dispatch.walked[i].Listener();  // null once the listener is gone
         if (!listener) continue;
         if (std::optional<EventResult> result = listener->OnEvent(eventName, eventData)) return result;
     }
@@ -89,11 +107,12 @@ std::optional<EventResult> EventManager::SendEvent(int eventName, const EventDat
 }
 
 void EventManager::ForgetListener(IEventListener& listener) {
+    for (EventListeners& event : m_eventListeners) RemoveFrom(*event.listeners, listener);
     const auto holds = HoldsListener(listener);
-    for (EventListeners& event : m_eventListeners) std::erase_if(event.listeners, holds);
     for (size_t depth = 0; depth < m_sendDepth; ++depth)
-        for (ListenerContainer& container : m_sendBuffers[depth])
-            if (holds(container)) container = ListenerContainer(nullptr, container.Priority());
+        if (Dispatch& dispatch = *m_dispatches[depth]; !dispatch.live)
+            for (ListenerContainer& container : dispatch.copy)
+                if (holds(container)) container = ListenerContainer(nullptr, container.Priority());
 }
 
 }  // namespace Kavo::Event

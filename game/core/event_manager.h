@@ -1,12 +1,13 @@
 #pragma once
 // EventManager: the synchronous event bus, a service reached through Singleton. Listeners
 // register per event id with a priority (higher first, equal ones in registration order); a
-// send walks a copy of the event's sorted list, so handlers may send, register and remove
-// freely, and the first listener that answers ends the dispatch.
+// send delivers to the event's list as it stood when the send began, so handlers may send,
+// register and remove freely, and the first listener that answers ends the dispatch.
 
 #include "engine/core/component.h"
 #include "game/core/i_event_listener.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,15 @@ private:
     using Listeners = std::vector<ListenerContainer>;
     struct EventListeners {
         int eventName;
-        Listeners listeners;  // sorted by priority
+        std::unique_ptr<Listeners> listeners;  // sorted by priority; stays put while events are added
+    };
+    // A send in progress walks its event's live list. Only when that list is about to change
+    // does the send take a copy of it and walk the copy from then on, so a send costs no copy
+    // unless a handler changes the very list being delivered.
+    struct Dispatch {
+        const Listeners* live = nullptr;  // null once the send walks its copy
+        const ListenerContainer* walked = nullptr;
+        Listeners copy;  // kept between sends, so a copy reuses its storage
     };
 
     template <class Entries>
@@ -51,13 +60,15 @@ private:
     // The event's list, or null when the event never had a registration.
     Listeners* Find(int eventName);
     Listeners& FindOrAdd(int eventName);
+    // Gives every send walking `list` its copy of it, before the list changes.
+    void DetachDispatches(const Listeners& list);
+    void RemoveFrom(Listeners& list, const IEventListener& listener);
 
     // Ordered by event id: a game has a few dozen events, and a binary search over them is
-    // cheaper than hashing. A send copies its event's list, so the list is its snapshot.
+    // cheaper than hashing.
     std::vector<EventListeners> m_eventListeners;
-    // One reusable copy per nesting depth of sends, indexed afresh at every step because a
-    // nested send may grow this list.
-    std::vector<Listeners> m_sendBuffers;
+    // One per nesting depth of sends, each in place while a nested send adds a depth.
+    std::vector<std::unique_ptr<Dispatch>> m_dispatches;
     size_t m_sendDepth = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,6 +282,41 @@ TEST_F(EventBusTest, ListenerFreedWithoutDestroyLeavesTheBus) {
     Record(stays, "stays");
     Send();
     EXPECT_EQ(calls, (std::vector<std::string>{"stays"}));
+}
+
+// A bare bus listener without a subscription table of its own: the bus alone decides whether
+// it is called.
+struct BareListener : Kavo::Event::IEventListener {
+    std::function<void()> onEvent;
+    std::optional<EventResult> OnEvent(int, const EventData&) override {
+        onEvent();
+        return std::nullopt;
+    }
+};
+
+TEST_F(EventBusTest, EachSendWalksTheListAsItStoodWhenThatSendBegan) {
+    EventManager& bus = Singleton<EventManager>::Instance();
+    BareListener changer, removed, added, last;
+    int depth = 0;
+    changer.onEvent = [&] {
+        calls.push_back("changer " + std::to_string(depth));
+        if (depth > 0) return;
+        bus.RemoveListener(kEvent, removed);
+        bus.RegisterListener(kEvent, added, 50);
+        ++depth;
+        Send();  // a nested send of the same event sees the changed list
+        --depth;
+    };
+    removed.onEvent = [&] { calls.push_back("removed " + std::to_string(depth)); };
+    added.onEvent = [&] { calls.push_back("added " + std::to_string(depth)); };
+    last.onEvent = [&] { calls.push_back("last " + std::to_string(depth)); };
+    bus.RegisterListener(kEvent, changer, 100);
+    bus.RegisterListener(kEvent, removed, 10);
+    bus.RegisterListener(kEvent, last, 0);
+
+    Send();
+    EXPECT_EQ(calls, (std::vector<std::string>{"changer 0", "changer 1", "added 1", "last 1", "removed 0", "last 0"}));
+    for (BareListener* listener : {&changer, &added, &last}) bus.ForgetListener(*listener);
 }
 
 class ListeningComponent : public engine::Component {
