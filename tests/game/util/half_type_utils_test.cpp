@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -43,13 +44,8 @@ uint16_t PayloadRuleNaN(uint32_t bits) {
     return static_cast<uint16_t>(((bits >> 16) & 0x8000u) | 0x7C00u | (top == 0 ? 1u : top));
 }
 
-bool HasF16C() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("f16c");
-}
-
 __attribute__((target("f16c"))) uint16_t HardwareToHalf(float f) {
-    return static_cast<uint16_t>(_cvtss_sh(f, _MM_FROUND_TO_NEAREST_INT));
+    return static_cast<uint16_t>(_mm_extract_epi16(_mm_cvtps_ph(_mm_set_ss(f), _MM_FROUND_TO_NEAREST_INT), 0));
 }
 
 __attribute__((target("f16c"))) float HardwareToFloat(uint16_t half) { return _cvtsh_ss(half); }
@@ -62,18 +58,75 @@ struct SweepResult {
     uint16_t firstExpected = 0;
 };
 
-__attribute__((target("f16c"))) void SweepFloats(uint64_t begin, uint64_t end, SweepResult& result) {
-    // Start on the stride's grid so that chunk borders do not shift the sample.
-    for (uint64_t b = (begin + kSweepStride - 1) / kSweepStride * kSweepStride; b < end; b += kSweepStride) {
-        const auto bits = static_cast<uint32_t>(b);
-        const uint16_t ours = ToHalfBits(bits);
-        const uint16_t expected =
-            IsFloatNaN(bits) ? PayloadRuleNaN(bits) : HardwareToHalf(std::bit_cast<float>(bits));
-        ++result.checked;
-        if (ours != expected && result.mismatches++ == 0) {
-            result.firstBits = bits;
-            result.firstOurs = ours;
-            result.firstExpected = expected;
+// The ways a float becomes a half: one at a time, and the span forms of each path.
+enum class FloatPath { Scalar, PortableSpan, F16CSpan, ChosenSpan };
+
+void ToHalves(FloatPath path, std::span<const float> in, std::span<uint16_t> out) {
+    switch (path) {
+        case FloatPath::Scalar:
+            for (size_t i = 0; i < in.size(); ++i) out[i] = HalfTypeUtils::Convert(in[i]);
+            return;
+        case FloatPath::PortableSpan: return HalfTypeUtils::ConvertPortable(in, out);
+        case FloatPath::F16CSpan: return HalfTypeUtils::ConvertF16C(in, out);
+        case FloatPath::ChosenSpan: return HalfTypeUtils::Convert(in, out);
+    }
+}
+
+void ToFloats(FloatPath path, std::span<const uint16_t> in, std::span<float> out) {
+    switch (path) {
+        case FloatPath::Scalar:
+            for (size_t i = 0; i < in.size(); ++i) out[i] = HalfTypeUtils::Convert(in[i]);
+            return;
+        case FloatPath::PortableSpan: return HalfTypeUtils::ConvertPortable(in, out);
+        case FloatPath::F16CSpan: return HalfTypeUtils::ConvertF16C(in, out);
+        case FloatPath::ChosenSpan: return HalfTypeUtils::Convert(in, out);
+    }
+}
+
+const char* NameOf(FloatPath path) {
+    switch (path) {
+        case FloatPath::Scalar: return "scalar";
+        case FloatPath::PortableSpan: return "portable span";
+        case FloatPath::F16CSpan: return "F16C span";
+        case FloatPath::ChosenSpan: return "chosen span";
+    }
+    return "?";
+}
+
+// Every path this processor can run; F16C only where it reports the instructions.
+std::vector<FloatPath> Paths() {
+    std::vector<FloatPath> paths{FloatPath::Scalar, FloatPath::PortableSpan, FloatPath::ChosenSpan};
+    if (HalfTypeUtils::HasF16C()) paths.push_back(FloatPath::F16CSpan);
+    return paths;
+}
+
+// Checks every path on each batch of patterns against the processor's conversion and the
+// payload rule, one result per path.
+__attribute__((target("f16c"))) void SweepFloats(uint64_t begin, uint64_t end, std::vector<SweepResult>& results) {
+    // Start on the stride's grid so that chunk borders do not shift the sample. An odd batch
+    // length leaves a tail for the span forms' one-at-a-time ending.
+    constexpr size_t kBatch = 4099;
+    const std::vector<FloatPath> paths = Paths();
+    std::vector<float> in(kBatch);
+    std::vector<uint16_t> expected(kBatch), out(kBatch);
+    for (uint64_t b = (begin + kSweepStride - 1) / kSweepStride * kSweepStride; b < end;) {
+        size_t n = 0;
+        for (; n < kBatch && b < end; ++n, b += kSweepStride) {
+            const auto bits = static_cast<uint32_t>(b);
+            in[n] = std::bit_cast<float>(bits);
+            expected[n] = IsFloatNaN(bits) ? PayloadRuleNaN(bits) : HardwareToHalf(in[n]);
+        }
+        for (size_t p = 0; p < paths.size(); ++p) {
+            ToHalves(paths[p], std::span(in).first(n), out);
+            SweepResult& result = results[p];
+            result.checked += n;
+            for (size_t i = 0; i < n; ++i) {
+                if (out[i] != expected[i] && result.mismatches++ == 0) {
+                    result.firstBits = std::bit_cast<uint32_t>(in[i]);
+                    result.firstOurs = out[i];
+                    result.firstExpected = expected[i];
+                }
+            }
         }
     }
 }
@@ -141,7 +194,7 @@ TEST(HalfTypeUtilsTest, EveryHalfConvertsToTheFloatOfTheSameValueAndBackExactly)
 }
 
 TEST(HalfTypeUtilsTest, EveryHalfMatchesTheProcessorsConversion) {
-    if (!HasF16C()) GTEST_SKIP() << "this processor has no F16C conversion instructions";
+    if (!HalfTypeUtils::HasF16C()) GTEST_SKIP() << "this processor has no F16C conversion instructions";
     for (uint32_t h = 0; h <= 0xFFFF; ++h) {
         const auto half = static_cast<uint16_t>(h);
         if (IsHalfNaN(half)) continue;  // the processor quiets NaNs; the payload rule is checked above
@@ -149,12 +202,13 @@ TEST(HalfTypeUtilsTest, EveryHalfMatchesTheProcessorsConversion) {
     }
 }
 
-TEST(HalfTypeUtilsTest, EveryFloatMatchesTheProcessorsRoundToNearestEvenConversion) {
-    if (!HasF16C()) GTEST_SKIP() << "this processor has no F16C conversion instructions";
+TEST(HalfTypeUtilsTest, EveryFloatMatchesTheProcessorsRoundToNearestEvenConversionOnEveryPath) {
+    if (!HalfTypeUtils::HasF16C()) GTEST_SKIP() << "this processor has no F16C conversion instructions";
     constexpr uint64_t kPatterns = uint64_t{1} << 32;
+    const std::vector<FloatPath> paths = Paths();
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     const uint64_t chunks = uint64_t{threads} * 16;
-    std::vector<SweepResult> results(chunks);
+    std::vector<std::vector<SweepResult>> results(chunks, std::vector<SweepResult>(paths.size()));
     std::atomic<uint64_t> nextChunk{0};
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
@@ -165,14 +219,50 @@ TEST(HalfTypeUtilsTest, EveryFloatMatchesTheProcessorsRoundToNearestEvenConversi
     }
     for (std::thread& worker : workers) worker.join();
 
-    uint64_t checked = 0;
-    for (const SweepResult& r : results) {
-        checked += r.checked;
-        EXPECT_EQ(r.mismatches, 0u) << std::hex << "first at float bits 0x" << r.firstBits << ": got 0x"
-                                    << r.firstOurs << ", expected 0x" << r.firstExpected;
+    for (size_t p = 0; p < paths.size(); ++p) {
+        uint64_t checked = 0;
+        for (const std::vector<SweepResult>& chunk : results) {
+            const SweepResult& r = chunk[p];
+            checked += r.checked;
+            EXPECT_EQ(r.mismatches, 0u) << NameOf(paths[p]) << std::hex << ": first at float bits 0x" << r.firstBits
+                                        << ": got 0x" << r.firstOurs << ", expected 0x" << r.firstExpected;
+        }
+        EXPECT_EQ(checked, (kPatterns + kSweepStride - 1) / kSweepStride) << NameOf(paths[p]);
     }
-    EXPECT_EQ(checked, (kPatterns + kSweepStride - 1) / kSweepStride);
     if (kSweepStride > 1) std::printf("sanitizer build: checked one float pattern in %u\n", kSweepStride);
+}
+
+TEST(HalfTypeUtilsTest, EveryHalfConvertsAlikeOnEveryPath) {
+    std::vector<uint16_t> halves(0x10000 + 5);  // a tail past a multiple of eight
+    for (size_t h = 0; h < halves.size(); ++h) halves[h] = static_cast<uint16_t>(h);
+    std::vector<float> scalar(halves.size());
+    ToFloats(FloatPath::Scalar, halves, scalar);
+    for (const FloatPath path : Paths()) {
+        std::vector<float> floats(halves.size());
+        ToFloats(path, halves, floats);
+        for (size_t h = 0; h < halves.size(); ++h)
+            ASSERT_EQ(std::bit_cast<uint32_t>(floats[h]), std::bit_cast<uint32_t>(scalar[h]))
+                << NameOf(path) << std::hex << ", half 0x" << halves[h];
+    }
+}
+
+TEST(HalfTypeUtilsTest, SpansOfDifferentLengthsConvertWhatBothHold) {
+    const std::vector<float> floats{1.0f, -2.0f, 0.5f, 65504.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f};
+    for (const FloatPath path : Paths()) {
+        if (path == FloatPath::Scalar) continue;
+        SCOPED_TRACE(NameOf(path));
+        std::vector<uint16_t> halves(9, 0xABCD);
+        ToHalves(path, std::span(floats).first(3), halves);
+        EXPECT_EQ(halves, (std::vector<uint16_t>{0x3C00, 0xC000, 0x3800, 0xABCD, 0xABCD, 0xABCD, 0xABCD, 0xABCD,
+                                                 0xABCD}));
+        ToHalves(path, floats, halves);  // ten floats, nine places
+        EXPECT_EQ(halves[3], 0x7BFF);
+        EXPECT_EQ(halves[8], 0x4700);
+
+        std::vector<float> back(2, -1.0f);
+        ToFloats(path, halves, back);
+        EXPECT_EQ(back, (std::vector<float>{1.0f, -2.0f}));
+    }
 }
 
 }  // namespace
