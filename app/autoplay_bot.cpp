@@ -98,10 +98,22 @@ void AutoplayBot::Steer(engine::World& world) {
     input.MoveTo({m_anchor.x + slide, m_anchor.y});
 }
 
+void AutoplayBot::LearnLevel(engine::World& world) {
+    m_doors.clear();
+    for (BinaryDoor* door : world.FindObjectsOfType<BinaryDoor>()) m_doors.emplace_back(door);
+    m_recipe = Kavo::Singleton<FoodManager>::Instance().GetIngredientsByRecipeID(MainGameMgr::Instance()->LevelRecipeType());
+    m_learnedLevel = m_levelSeen;
+}
+
 std::optional<glm::vec2> AutoplayBot::NextTarget(engine::World& world, const glm::vec3& player) {
+    // The level's door pairs and recipe stay put while it is played; learned once, they cost
+    // a frame nothing.
+    if (m_learnedLevel != m_levelSeen) LearnLevel(world);
     const BinaryDoor* next = nullptr;
     float nextZ = 0.0f;
-    for (BinaryDoor* door : world.FindObjectsOfType<BinaryDoor>()) {
+    for (const engine::Ref<BinaryDoor>& ref : m_doors) {
+        const BinaryDoor* door = ref.Get();
+        if (!door || !door->GetGameObject().ActiveInHierarchy()) continue;
         // A pair with a pickup taken is behind us.
         if (!door->m_leftItem || !door->m_rightItem) continue;
         const float z = door->GetTransform().Position().z;
@@ -118,10 +130,8 @@ std::optional<glm::vec2> AutoplayBot::NextTarget(engine::World& world, const glm
     }
     const IngredientItem* left = next->m_leftItem.Get();
     const IngredientItem* right = next->m_rightItem.Get();
-    const std::vector<std::string> recipe =
-        Kavo::Singleton<FoodManager>::Instance().GetIngredientsByRecipeID(MainGameMgr::Instance()->LevelRecipeType());
-    const auto isRight = [&recipe](const IngredientItem* item) {
-        return item && std::find(recipe.begin(), recipe.end(), item->IngredientID) != recipe.end();
+    const auto isRight = [this](const IngredientItem* item) {
+        return item && std::find(m_recipe.begin(), m_recipe.end(), item->IngredientID) != m_recipe.end();
     };
     const IngredientItem* good = isRight(left) ? left : right;
     const IngredientItem* bad = good == left ? right : left;

@@ -5,11 +5,14 @@
 
 #include "app/command_line.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -31,6 +34,8 @@ private:
     void Steer(engine::World& world);
     // The x the character should cross the next door pair at, if one lies ahead.
     std::optional<glm::vec2> NextTarget(engine::World& world, const glm::vec3& player);
+    // Remembers the level's door pairs and the recipe's ingredients.
+    void LearnLevel(engine::World& world);
     bool WantsRightPickup(const BinaryDoor& door);
     void Lift(engine::World& world);
 
@@ -42,4 +47,7 @@ private:
     int m_levelSeen = -1;
     int m_decidedDoor = 0;  // instance id of the pair the choice was made for
     bool m_decidedRight = true;
+    int m_learnedLevel = -1;  // the level m_doors and m_recipe were learned in
+    std::vector<engine::Ref<BinaryDoor>> m_doors;
+    std::vector<std::string> m_recipe;
 };

@@ -1,5 +1,6 @@
 // One perfect level after another, headless, frame by frame, beside the cost of an empty
-// frame of the engine in the same run.
+// frame of the engine in the same run. The level's frame is reported in its two parts: the
+// world's own step and the bot's look at the screen before it.
 
 #include "app/autoplay_bot.h"
 #include "engine/core/log.h"
@@ -10,9 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 void BM_EmptyEngineFrame(benchmark::State& state) {
     engine::World world;
@@ -35,11 +39,23 @@ void BM_PerfectLevelFrame(benchmark::State& state) {
         world.LoadSceneNow("MainGame");
         AutoplayBot bot(AutoplayMode::Perfect, 1);
         const int loadsBefore = world.SceneLoadCount();
+        Clock::duration botTime{}, worldTime{};
         for (auto _ : state) {
+            const Clock::time_point start = Clock::now();
             bot.BeforeFrame(world);
+            const Clock::time_point botDone = Clock::now();
             world.Step();
+            worldTime += Clock::now() - botDone;
+            botTime += botDone - start;
         }
+        const auto perFrame = [&state](Clock::duration total) {
+            return benchmark::Counter(std::chrono::duration<double>(total).count(), benchmark::Counter::kAvgIterations);
+        };
         state.counters["levels"] = world.SceneLoadCount() - loadsBefore;
+        state.counters["world_s"] = perFrame(worldTime);
+        state.counters["bot_s"] = perFrame(botTime);
+        state.counters["bot_share"] =
+            std::chrono::duration<double>(botTime).count() / std::chrono::duration<double>(botTime + worldTime).count();
     }
     std::filesystem::remove_all(data);
     engine::Log::SetConsoleEnabled(true);
