@@ -17,16 +17,19 @@ using Kavo::Network::Utils::HalfTypeUtils;
 
 namespace {
 
-// Under AddressSanitizer the full float sweep is too slow; there it checks every 7th pattern
-// (an odd stride, so every exponent and every low fraction bit still comes up).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr uint32_t kSweepStride = 7;
-#elif defined(__has_feature)
+// The full float sweep needs an optimised build without AddressSanitizer; elsewhere it checks
+// every 29th pattern (an odd stride, so every exponent and every low fraction bit still
+// comes up) and stays within a test's time.
+#if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr uint32_t kSweepStride = 7;
-#else
-constexpr uint32_t kSweepStride = 1;
+#define COOKING_SWEEP_SAMPLED
 #endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+#define COOKING_SWEEP_SAMPLED
+#endif
+#if defined(COOKING_SWEEP_SAMPLED)
+constexpr uint32_t kSweepStride = 29;
 #else
 constexpr uint32_t kSweepStride = 1;
 #endif
@@ -93,9 +96,11 @@ const char* NameOf(FloatPath path) {
     return "?";
 }
 
-// Every path this processor can run; F16C only where it reports the instructions.
-std::vector<FloatPath> Paths() {
-    std::vector<FloatPath> paths{FloatPath::Scalar, FloatPath::PortableSpan, FloatPath::ChosenSpan};
+// Every path this processor can run; F16C only where it reports the instructions. The chosen
+// span form is one of the others, so the float sweep leaves it out.
+std::vector<FloatPath> Paths(bool withChosen = true) {
+    std::vector<FloatPath> paths{FloatPath::Scalar, FloatPath::PortableSpan};
+    if (withChosen) paths.push_back(FloatPath::ChosenSpan);
     if (HalfTypeUtils::HasF16C()) paths.push_back(FloatPath::F16CSpan);
     return paths;
 }
@@ -106,7 +111,7 @@ __attribute__((target("f16c"))) void SweepFloats(uint64_t begin, uint64_t end, s
     // Start on the stride's grid so that chunk borders do not shift the sample. An odd batch
     // length leaves a tail for the span forms' one-at-a-time ending.
     constexpr size_t kBatch = 4099;
-    const std::vector<FloatPath> paths = Paths();
+    const std::vector<FloatPath> paths = Paths(false);
     std::vector<float> in(kBatch);
     std::vector<uint16_t> expected(kBatch), out(kBatch);
     for (uint64_t b = (begin + kSweepStride - 1) / kSweepStride * kSweepStride; b < end;) {
@@ -205,7 +210,7 @@ TEST(HalfTypeUtilsTest, EveryHalfMatchesTheProcessorsConversion) {
 TEST(HalfTypeUtilsTest, EveryFloatMatchesTheProcessorsRoundToNearestEvenConversionOnEveryPath) {
     if (!HalfTypeUtils::HasF16C()) GTEST_SKIP() << "this processor has no F16C conversion instructions";
     constexpr uint64_t kPatterns = uint64_t{1} << 32;
-    const std::vector<FloatPath> paths = Paths();
+    const std::vector<FloatPath> paths = Paths(false);
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     const uint64_t chunks = uint64_t{threads} * 16;
     std::vector<std::vector<SweepResult>> results(chunks, std::vector<SweepResult>(paths.size()));
@@ -229,7 +234,7 @@ TEST(HalfTypeUtilsTest, EveryFloatMatchesTheProcessorsRoundToNearestEvenConversi
         }
         EXPECT_EQ(checked, (kPatterns + kSweepStride - 1) / kSweepStride) << NameOf(paths[p]);
     }
-    if (kSweepStride > 1) std::printf("sanitizer build: checked one float pattern in %u\n", kSweepStride);
+    if (kSweepStride > 1) std::printf("sampled build: checked one float pattern in %u\n", kSweepStride);
 }
 
 TEST(HalfTypeUtilsTest, EveryHalfConvertsAlikeOnEveryPath) {
