@@ -20,6 +20,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -127,10 +128,25 @@ private:
               glm::vec2 uvMax, Color32 color, float slant = 0.0f, float baseline = 0.0f) {
         const float bottomShift = slant * (min.y - baseline);
         const float topShift = slant * (max.y - baseline);
-        m_writer.Quad(style,
-                      {At(toList, min.x + bottomShift, min.y), At(toList, min.x + topShift, max.y),
-                       At(toList, max.x + topShift, max.y), At(toList, max.x + bottomShift, min.y)},
-                      uvMin, uvMax, color);
+        const std::array<glm::vec3, 4> corners{At(toList, min.x + bottomShift, min.y), At(toList, min.x + topShift, max.y),
+                                               At(toList, max.x + topShift, max.y), At(toList, max.x + bottomShift, min.y)};
+        if (!m_target.projected && Unseen(corners, style.clip)) return;
+        m_writer.Quad(style, corners, uvMin, uvMax, color);
+    }
+
+    // A screen quad wholly off the screen or outside its clip (a hidden window moved away).
+    bool Unseen(const std::array<glm::vec3, 4>& corners, const Clip& clip) const {
+        glm::vec2 low(corners[0]), high(corners[0]);
+        for (const glm::vec3& corner : corners) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
+        }
+        glm::vec2 from(0.0f), to = m_target.pixels;
+        if (clip) {
+            from = glm::max(from, glm::vec2(static_cast<float>(clip->x), static_cast<float>(clip->y)));
+            to = glm::min(to, glm::vec2(static_cast<float>(clip->x + clip->width), static_cast<float>(clip->y + clip->height)));
+        }
+        return high.x <= from.x || high.y <= from.y || low.x >= to.x || low.y >= to.y;
     }
 
     RectInt PixelBounds(const RectTransform& rect, const glm::mat4& toList) const {

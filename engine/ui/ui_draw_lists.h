@@ -9,7 +9,8 @@
 // rendered by that camera; farthest first, in world units under the camera's view-projection,
 // depth-tested against the scene.
 //
-// Images draw their sprite's baked picture (or their colour without one), filled, aspect kept,
+// Screen quads wholly off the screen or outside their mask are left out (a hidden window moved
+// away costs no draw). Images draw their sprite's baked picture (or their colour without one), filled, aspect kept,
 // tinted; panels without a sprite round their corners by their corner radius. Text is laid out
 // from the baked glyph atlases (see UiFonts), with an Outline's width and colour on the distance
 // field and a Shadow drawn first at its offset. Masks clip what is below them to their

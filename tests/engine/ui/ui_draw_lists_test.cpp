@@ -157,9 +157,13 @@ TEST_F(UiDrawListsTest, AMaskedChildGetsTheMasksClipAndItsSiblingsDoNot) {
     nested.AddComponent<Mask>();
     AddImage("Corner", nested, {0, 0}, {20, 20});
     AddImage("After", canvas->GetGameObject(), {0, 300}, {10, 10});
+    // Wholly outside its mask, or moved off the screen as hidden windows are: not drawn.
+    AddImage("Outside", window, {200, 0}, {50, 50});
+    AddImage("Away", canvas->GetGameObject(), {5000, 0}, {100, 100});
 
     const DrawList& list = Build();
     ASSERT_EQ(list.commands.size(), 4u);
+    EXPECT_EQ(list.vertices.size(), 4u * 4u);
     EXPECT_FALSE(list.commands[0].clip);  // the mask's own picture
     ASSERT_TRUE(list.commands[1].clip);
     EXPECT_EQ(list.commands[1].clip->x, 590);
