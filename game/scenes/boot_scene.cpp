@@ -5,10 +5,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/fx/audio_manager.h"
+#include "game/fx/fade_with.h"
 #include "game/fx/game_feedback.h"
 #include "game/level/init_scene.h"
 #include "game/level/kavo_logo.h"
 #include "game/level/loading_transition_mgr.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/ui_builders.h"
 
 namespace {
@@ -19,12 +21,22 @@ using namespace ui_builders;
 
 constexpr int kOverlaySortingOrder = 1000;
 
+// A caption on the logo that fades with its picture.
+void AddLogoCaption(World& world, GameObject& logo, engine::Image& picture, const char* name, const char* text,
+                    float y, int fontSize) {
+    auto& label = AddLabel(Element(world, name, &logo, {0, y}, {600, 260}), text, fontSize, kInk);
+    auto& fade = label.GetGameObject().AddComponent<FadeWith>();
+    fade.m_source = &picture;
+    fade.m_target = &label;
+}
+
 void BuildLogo(World& world, InitScene& starter) {
     engine::Canvas& canvas = engine::Canvas::Create(world, "LogoCanvas");
-    auto& bg = AddImage(Stretched(world, "LogoBg", &canvas.GetGameObject()), {0.98f, 0.96f, 0.9f, 1.0f});
+    auto& bg = AddImage(Stretched(world, "LogoBg", &canvas.GetGameObject()), palette::kSkyHorizon);
     GameObject& logoObject = Element(world, "KavoLogo", &canvas.GetGameObject(), {0, 0}, {640, 640});
     auto& picture = AddImage(logoObject, kWhite);
-    AddLabel(Stretched(world, "LogoText", &logoObject), "KAVO GAMES", 72, kInk);
+    AddLogoCaption(world, logoObject, picture, "LogoMark", "🍳", 90, 220);
+    AddLogoCaption(world, logoObject, picture, "LogoText", "KAVO GAMES", -170, 80);
     auto& logo = logoObject.AddComponent<Kavo::KavoLogo>();
     logo.m_logo = &picture;
     logo.m_bg = &bg;
