@@ -69,6 +69,10 @@ void GameFeedback::OnDestroy() {
 void GameFeedback::Update() {
     WatchKeys();
     WatchClicks();
+}
+
+// After the frame's delayed calls and tweens, so a moment sounds in the frame it shows.
+void GameFeedback::LateUpdate() {
     WatchResult();
     WatchCoins();
 }
@@ -76,8 +80,12 @@ void GameFeedback::Update() {
 void GameFeedback::OnStateChange(GameState state) {
     m_state = state;
     if (!m_audio) return;
-    if (state == GameState::Init) m_audio->PlayBGM(MENU_MUSIC, true, m_musicVolume);
-    if (state == GameState::Play) m_audio->PlayBGM(RUN_MUSIC, true, m_musicVolume);
+    if (state == GameState::Init || state == GameState::Play) {
+        const char* music = state == GameState::Init ? MENU_MUSIC : RUN_MUSIC;
+        LogMoment("Music", music);
+        m_audio->PlayBGM(music, true, m_musicVolume);
+        return;
+    }
     if (state != GameState::Finish) return;
     // The result's dish is served a moment later; the coins count on the HUD after the window.
     engine::World& world = GetGameObject().GetWorld();
@@ -150,6 +158,10 @@ void GameFeedback::Play(const char* sfx) {
 }
 
 void GameFeedback::PlayLogged(const char* moment, const char* sfx) {
-    engine::Log::Info("{0} sound {1} at frame {2}", moment, sfx, GetGameObject().GetWorld().GetTime().frameCount);
+    LogMoment(moment, sfx);
     Play(sfx);
+}
+
+void GameFeedback::LogMoment(const char* moment, const char* clip) const {
+    engine::Log::Info("{0}: {1} at frame {2}", moment, clip, GetGameObject().GetWorld().GetTime().frameCount);
 }

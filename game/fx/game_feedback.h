@@ -45,6 +45,7 @@ public:
     // Applies the stored sound switch and starts listening.
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -57,8 +58,9 @@ private:
     // A tick unless one sounded a moment ago.
     void Tick();
     void Play(const char* sfx);
-    // Effects a test compares with the recorded sound also go to the log with their frame.
+    // Moments a listener may compare with the recorded sound go to the log with their frame.
     void PlayLogged(const char* moment, const char* sfx);
+    void LogMoment(const char* moment, const char* clip) const;
 
     std::unique_ptr<Kavo::Event::EventListener> m_eventListener;
     GameState m_state = GameState::Init;

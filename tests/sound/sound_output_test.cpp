@@ -1,0 +1,214 @@
+// What a player hears: the real program plays one seeded perfect level with --sound while
+// OpenAL Soft's wave writer records the mix in real time; the recording is read back and
+// compared with the frames the game logged for its moments.
+
+#include "engine/audio/wav_header.h"
+#include "engine/audio/wav_samples.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRate = 22050;  // the recording is read back at the clips' rate, in mono
+constexpr double kFrameTime = 1.0 / 60.0;
+constexpr double kOnsetTolerance = 0.1;
+
+struct Moment {
+    std::string kind;  // "Music", "Pickup", "Result"
+    std::string clip;
+    int frame = 0;
+    // When the frame began on the recording's clock: the program paces frame N to start
+    // (N - 1) frame times after the sound device opened.
+    double Seconds() const { return (frame - 1) * kFrameTime; }
+};
+
+struct Recording {
+    int status = -1;
+    std::string errors;
+    std::vector<Moment> moments;
+    std::vector<float> samples;
+    std::string stat;  // sox's statistics of the written file
+
+    double Length() const { return static_cast<double>(samples.size()) / kRate; }
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+std::vector<Moment> MomentsIn(const std::string& log) {
+    static const std::regex line(R"((\w+): (\w+) at frame (\d+))");
+    std::vector<Moment> moments;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+        moments.push_back({(*it)[1], (*it)[2], std::stoi((*it)[3])});
+    return moments;
+}
+
+// One level of the program, recorded into `folder`; muted runs start with the sound switch
+// stored off.
+Recording Record(const fs::path& folder, bool soundOn) {
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    if (!soundOn) std::ofstream(folder / "data" / "prefs.json") << "{\"SOUND_ON_KEY\": 0}\n";
+    const fs::path wav = folder / "heard.wav";
+    std::ofstream(folder / "alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
+    const std::string command = "ALSOFT_CONF='" + (folder / "alsoft.conf").string() + "' '" + COOKING_BINARY +
+                                "' --headless --sound --autoplay=perfect --levels 1 --seed 1 --data-dir '" +
+                                (folder / "data").string() + "' >/dev/null 2>'" + (folder / "errors.txt").string() + "'";
+    Recording recording;
+    const int raw = std::system(command.c_str());
+    recording.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    recording.errors = ReadAll(folder / "errors.txt");
+    recording.moments = MomentsIn(recording.errors);
+
+    const fs::path mono = folder / "heard.f32";
+    const std::string convert = "sox '" + wav.string() + "' -t raw -e floating-point -b 32 -c 1 -r " +
+                                std::to_string(kRate) + " '" + mono.string() + "' 2>/dev/null";
+    const std::string stat = "sox '" + wav.string() + "' -n stat 2>'" + (folder / "stat.txt").string() + "'";
+    if (std::system(convert.c_str()) != 0 || std::system(stat.c_str()) != 0) return recording;
+    recording.stat = ReadAll(folder / "stat.txt");
+    const std::string bytes = ReadAll(mono);
+    recording.samples.resize(bytes.size() / sizeof(float));
+    std::memcpy(recording.samples.data(), bytes.data(), recording.samples.size() * sizeof(float));
+    return recording;
+}
+
+std::vector<float> Clip(const std::string& name) {
+    const fs::path file = fs::path(COOKING_TEST_ASSETS) / "SFX" / (name + ".wav");
+    const auto info = engine::ReadWavInfo(file);
+    const auto samples = engine::ReadWavSamples(file, std::get<engine::WavInfo>(info));
+    return std::get<std::vector<float>>(samples);
+}
+
+double Rms(const std::vector<float>& samples, double from, double to) {
+    const size_t first = static_cast<size_t>(from * kRate);
+    const size_t last = std::min(samples.size(), static_cast<size_t>(to * kRate));
+    double sum = 0.0;
+    for (size_t i = first; i < last; ++i) sum += samples[i] * samples[i];
+    return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0.0;
+}
+
+struct Match {
+    double seconds = 0.0;      // where the clip begins in the recording
+    double similarity = 0.0;   // normalised cross-correlation, 1 for the clip alone
+};
+
+// Where the clip's first 0.3 s begin best within `around` ± the tolerance.
+Match FindClip(const std::vector<float>& samples, const std::vector<float>& clip, double around) {
+    const size_t length = std::min(clip.size(), static_cast<size_t>(0.3 * kRate));
+    double clipEnergy = 0.0;
+    for (size_t i = 0; i < length; ++i) clipEnergy += clip[i] * clip[i];
+    const long from = std::lround((around - kOnsetTolerance) * kRate);
+    const long to = std::lround((around + kOnsetTolerance) * kRate);
+    Match best;
+    for (long start = std::max(0L, from); start <= to && start + static_cast<long>(length) <= static_cast<long>(samples.size());
+         ++start) {
+        double dot = 0.0;
+        double energy = 0.0;
+        for (size_t i = 0; i < length; ++i) {
+            const double heard = samples[static_cast<size_t>(start) + i];
+            dot += heard * clip[i];
+            energy += heard * heard;
+        }
+        const double similarity = energy > 0.0 ? dot / std::sqrt(energy * clipEnergy) : 0.0;
+        if (similarity > best.similarity) best = {static_cast<double>(start) / kRate, similarity};
+    }
+    return best;
+}
+
+std::vector<Moment> Of(const std::vector<Moment>& moments, const std::string& kind) {
+    std::vector<Moment> found;
+    for (const Moment& moment : moments)
+        if (moment.kind == kind) found.push_back(moment);
+    return found;
+}
+
+TEST(SoundOutputTest, APerfectLevelSoundsItsMomentsOnTheirFramesAndAMutedOneIsSilent) {
+    const fs::path root = fs::temp_directory_path() / ("cooking_sound_" + std::to_string(::getpid()));
+    // Both levels play at once: each takes its real time.
+    auto mutedRun = std::async(std::launch::async, [&root] { return Record(root / "muted", false); });
+    const Recording heard = Record(root / "heard", true);
+    const Recording muted = mutedRun.get();
+
+    ASSERT_EQ(heard.status, 0) << heard.errors;
+    ASSERT_FALSE(heard.samples.empty()) << "nothing was recorded";
+    const std::vector<Moment> music = Of(heard.moments, "Music");
+    const std::vector<Moment> pickups = Of(heard.moments, "Pickup");
+    const std::vector<Moment> results = Of(heard.moments, "Result");
+    ASSERT_GE(music.size(), 2u) << heard.errors;
+    ASSERT_EQ(music.front().clip, "bgm_menu");
+    ASSERT_FALSE(pickups.empty()) << heard.errors;
+    ASSERT_EQ(results.size(), 1u) << heard.errors;
+
+    // Music from the start screen on: the menu track has faded in after half a second, and no
+    // quarter of a second after that is silent, across the change to the kitchen loop.
+    for (double at = music.front().Seconds() + 0.5; at + 0.25 < heard.Length() - 0.1; at += 0.25) {
+        SCOPED_TRACE(at);
+        EXPECT_GT(Rms(heard.samples, at, at + 0.25), 0.01);
+    }
+
+    // Each pickup's sound begins within 0.1 s of the frame it was picked up in.
+    for (const Moment& pickup : pickups) {
+        SCOPED_TRACE("pickup at frame " + std::to_string(pickup.frame));
+        EXPECT_EQ(pickup.clip, "sfx_pickup") << "a perfect level takes only right pickups";
+        const Match match = FindClip(heard.samples, Clip(pickup.clip), pickup.Seconds());
+        std::cout << "pickup at frame " << pickup.frame << " (" << pickup.Seconds() << " s): heard from "
+                  << match.seconds << " s, similarity " << match.similarity << "\n";
+        EXPECT_GT(match.similarity, 0.5);
+        EXPECT_NEAR(match.seconds, pickup.Seconds(), kOnsetTolerance);
+    }
+
+    // The win sound follows the result, after the last pickup.
+    const Moment& result = results.front();
+    EXPECT_EQ(result.clip, "sfx_win");
+    EXPECT_GT(result.frame, pickups.back().frame);
+    const Match win = FindClip(heard.samples, Clip("sfx_win"), result.Seconds());
+    std::cout << "result at frame " << result.frame << " (" << result.Seconds() << " s): win heard from "
+              << win.seconds << " s, similarity " << win.similarity << "\n";
+    EXPECT_GT(win.similarity, 0.5);
+    EXPECT_NEAR(win.seconds, result.Seconds(), kOnsetTolerance);
+
+    // The same level with the sound switched off plays every moment and writes silence.
+    ASSERT_EQ(muted.status, 0) << muted.errors;
+    EXPECT_EQ(Of(muted.moments, "Pickup").size(), pickups.size());
+    EXPECT_GT(muted.Length(), 5.0);
+    EXPECT_NE(muted.stat.find("Maximum amplitude:     0.000000"), std::string::npos) << muted.stat;
+    fs::remove_all(root);
+}
+
+TEST(SoundOutputTest, WithoutASoundDeviceTheGameWarnsOnceAndPlaysOnSilently) {
+    const fs::path data = fs::temp_directory_path() / ("cooking_no_sound_" + std::to_string(::getpid()));
+    const fs::path errors = data / "errors.txt";
+    fs::create_directories(data);
+    const std::string command = std::string("ALSOFT_DRIVERS=nonesuch '") + COOKING_BINARY +
+                                "' --headless --sound --autoplay=perfect --frames 30 --data-dir '" + data.string() +
+                                "' >/dev/null 2>'" + errors.string() + "'";
+    const int raw = std::system(command.c_str());
+    const std::string log = ReadAll(errors);
+    fs::remove_all(data);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << log;
+    const std::string warning = "No sound device could be opened; the game plays on without sound";
+    ASSERT_NE(log.find(warning), std::string::npos) << log;
+    EXPECT_EQ(log.find(warning), log.rfind(warning)) << "one warning";
+    EXPECT_NE(log.find("Ran 30 frames"), std::string::npos) << log;
+}
+
+}  // namespace
