@@ -34,7 +34,7 @@ void BuildLogo(World& world, InitScene& starter) {
     engine::Canvas& canvas = engine::Canvas::Create(world, "LogoCanvas");
     auto& bg = AddImage(Stretched(world, "LogoBg", &canvas.GetGameObject()), palette::kSkyHorizon);
     GameObject& logoObject = Element(world, "KavoLogo", &canvas.GetGameObject(), {0, 0}, {640, 640});
-    auto& picture = AddImage(logoObject, kWhite);
+    auto& picture = AddImage(logoObject, kWhite, 90.0f);
     AddLogoCaption(world, logoObject, picture, "LogoMark", "🍳", 90, 220);
     AddLogoCaption(world, logoObject, picture, "LogoText", "KAVO GAMES", -170, 80);
     auto& logo = logoObject.AddComponent<Kavo::KavoLogo>();

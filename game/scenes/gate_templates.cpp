@@ -59,7 +59,9 @@ engine::RichText& AddLabelBoard(World& world, GameObject& gate, ChangeCountActio
     board.GetTransform().SetLocalPosition({0.0f, kGateHeight + 0.5f, 0.0f});
     board.GetTransform().SetLocalScale(glm::vec3(kBoardScale));
     static_cast<engine::RectTransform&>(board.GetTransform()).SetSizeDelta(kBoardSize);
-    board.AddComponent<engine::Image>().SetColor(BoardColor(action));
+    auto& boardImage = board.AddComponent<engine::Image>();
+    boardImage.SetColor(BoardColor(action));
+    boardImage.SetCornerRadius(30.0f);
 
     GameObject& labelObject = world.CreateUIObject("ActionTxt", &board.GetTransform());
     static_cast<engine::RectTransform&>(labelObject.GetTransform()).SetSizeDelta(kBoardSize);

@@ -37,6 +37,7 @@ constexpr glm::vec3 kTileSize{2.0f, 1.4f, 2.0f};
 constexpr float kTileIconSize = 1.3f;
 
 struct CardImages {
+    GameObject& card;
     engine::Image& bg;
     engine::Image& icon;
 };
@@ -55,8 +56,10 @@ void AddTrackCardLook(World& world, GameObject& root, const CardImages& images) 
     AddShadow(root, 0.55f);
 }
 
-// A tile in the background's colour with the icon on its face towards the camera.
+// A tile in the background's colour with the icon on its face towards the camera; the card
+// and its name stay hidden.
 void AddCarriedTileLook(World& world, GameObject& root, const CardImages& images) {
+    images.card.SetActive(false);
     auto& tile = MeshPart(world, "Tile", root, PrimitiveMesh::Box, {0.0f, kTileSize.y / 2, 0.0f}, kTileSize,
                           Lit(palette::kMint));
     const glm::vec3 iconAt{0.0f, kTileSize.y / 2, -kTileSize.z / 2 - kLayerGap};
@@ -85,9 +88,10 @@ GameObject& BuildIngredientItem(World& world, ItemLook look) {
     auto& icon = ui_builders::AddImage(
         ui_builders::Inactive(ui_builders::Element(world, "Icon", &card, kIconAt, glm::vec2(kIconSize))),
         ui_builders::kWhite);
-    auto& label = ui_builders::AddLabel(ui_builders::Element(world, "Name", &card, {0, -52}, {126, 34}), "", 22,
-                                        palette::kInk);
-    look(world, root, {bg, icon});
+    GameObject& name = ui_builders::Element(world, "Name", &card, {0, -52}, {126, 34});
+    auto& label = ui_builders::AddSmallLabel(name, "", 22, palette::kWhite);
+    ui_builders::AddOutline(name, 2.0f);
+    look(world, root, {card, bg, icon});
 
     item.m_bgImage = &bg;
     item.m_ingredientImage = &icon;

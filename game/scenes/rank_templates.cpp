@@ -37,6 +37,7 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr int kNameCharacterLimit = 12;
 constexpr float kRowHeight = 130.0f;
 constexpr float kRowGap = 20.0f;
+constexpr float kRowCorner = 30.0f;
 constexpr float kNameTagScale = 0.01f;
 
 GameObject& BuildPlayerRankUnit(World& world) {
@@ -46,10 +47,10 @@ GameObject& BuildPlayerRankUnit(World& world) {
     GameObject& content = Stretched(world, "Root", &row);
     unit.m_root = &content.GetTransform();
     GameObject& normalBg = Stretched(world, "NormalBg", &content);
-    AddImage(normalBg, kRivalRow);
+    AddImage(normalBg, kRivalRow, kRowCorner);
     unit.m_normalBg = &normalBg;
     GameObject& playerBg = Inactive(Stretched(world, "PlayerBg", &content));
-    AddImage(playerBg, kPlayerRow);
+    AddImage(playerBg, kPlayerRow, kRowCorner);
     unit.m_playerBg = &playerBg;
 
     // The icon takes its sprite's own size when shown.
@@ -96,7 +97,9 @@ GameObject& BuildRunnerIOStartUI(World& world) {
     AddOutlinedLabel(title, "Your name", 72, 3.0f);
 
     GameObject& field = Element(world, "NameInput", &root, {0, 120}, {760, 130});
-    field.AddComponent<engine::Image>().SetColor(kWhite);
+    auto& fieldBg = field.AddComponent<engine::Image>();
+    fieldBg.SetColor(kWhite);
+    fieldBg.SetCornerRadius(30.0f);
     auto& input = field.AddComponent<engine::InputField>();
     input.SetCharacterLimit(kNameCharacterLimit);
     input.SetTextComponent(&AddLabel(Stretched(world, "Text", &field), "", 60, kInk));
@@ -118,7 +121,7 @@ GameObject& BuildPlayerNameUI(World& world) {
     GameObject& tag = Element(world, "PlayerNameUI", nullptr, {0, 0}, {420, 90});
     tag.GetTransform().SetLocalScale(glm::vec3(kNameTagScale));
     auto& nameTag = tag.AddComponent<PlayerNameUI>();
-    AddImage(Stretched(world, "Bg", &tag), kNameTagBg);
+    AddImage(Stretched(world, "Bg", &tag), kNameTagBg, 45.0f);
     nameTag.m_flag = &AddImage(Element(world, "Flag", &tag, {-150, 0}, {96, 72}), kWhite);
     GameObject& name = Element(world, "NameTxt", &tag, {50, 0}, {300, 80});
     nameTag.m_nameTxt = &AddLabel(name, "", 44, kWhite, engine::TextAnchor::MiddleLeft);

@@ -38,9 +38,10 @@ GameObject& Inactive(GameObject& object) {
     return object;
 }
 
-engine::Image& AddImage(GameObject& object, const glm::vec4& color) {
+engine::Image& AddImage(GameObject& object, const glm::vec4& color, float cornerRadius) {
     auto& image = object.AddComponent<engine::Image>();
     image.SetColor(color);
+    image.SetCornerRadius(cornerRadius);
     image.SetRaycastTarget(false);
     return image;
 }
@@ -60,10 +61,13 @@ engine::Text& AddOutlinedLabel(GameObject& object, std::string text, int fontSiz
 engine::Button& AddButton(World& world, GameObject& object, std::string caption) {
     // The button's own picture is its darker edge; the face stands on it, lifted by the edge.
     constexpr float kEdge = 7.0f;  // canvas units: 6 pixels on a 1080-wide screen
-    object.AddComponent<engine::Image>().SetColor(palette::kMintPressed);
+    constexpr float kCorner = 40.0f;
+    auto& edge = object.AddComponent<engine::Image>();
+    edge.SetColor(palette::kMintPressed);
+    edge.SetCornerRadius(kCorner);
     GameObject& face = Stretched(world, "Face", &object);
     RectOf(face).SetOffsetMin({0.0f, kEdge});
-    AddImage(face, palette::kMint);
+    AddImage(face, palette::kMint, kCorner);
     AddOutlinedLabel(Stretched(world, "Label", &face), std::move(caption), 60, 3.0f);
     auto& button = object.AddComponent<engine::Button>();
     auto& look = object.AddComponent<ButtonPressLook>();

@@ -40,10 +40,12 @@ engine::GameObject& Element(engine::World& world, std::string name, engine::Game
 engine::GameObject& Stretched(engine::World& world, std::string name, engine::GameObject* parent);
 engine::GameObject& Inactive(engine::GameObject& object);
 
-// Decorations never take the pointer, so they cannot swallow a tap meant for a control.
-engine::Image& AddImage(engine::GameObject& object, const glm::vec4& color);
+// Decorations never take the pointer, so they cannot swallow a tap meant for a control. A
+// corner radius (canvas units) rounds a panel's corners; half its height makes a pill.
+engine::Image& AddImage(engine::GameObject& object, const glm::vec4& color, float cornerRadius = 0.0f);
 void AddOutline(engine::GameObject& object, float width);
 
+// In the rounded title face, for titles and numbers.
 template <class Label = engine::Text>
 Label& AddLabel(engine::GameObject& object, std::string text, int fontSize, const glm::vec4& color,
                 engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
@@ -53,6 +55,15 @@ Label& AddLabel(engine::GameObject& object, std::string text, int fontSize, cons
     label.SetColor(color);
     label.SetAlignment(alignment);
     label.SetRaycastTarget(false);
+    return label;
+}
+
+// A small label in the plain face.
+template <class Label = engine::Text>
+Label& AddSmallLabel(engine::GameObject& object, std::string text, int fontSize, const glm::vec4& color,
+                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    Label& label = AddLabel<Label>(object, std::move(text), fontSize, color, alignment);
+    label.SetFace(engine::TextFace::Label);
     return label;
 }
 

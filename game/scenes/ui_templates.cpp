@@ -90,7 +90,7 @@ GameObject& BuildMainHUD(World& world) {
     GameObject& root = Stretched(world, "MainHUD", nullptr);
     auto& hud = AddWindow<MainHUD>(root);
     GameObject& coinRoot = Element(world, "CoinRoot", &root, {-190, -110}, {300, 96}, kTopRight);
-    AddImage(coinRoot, kPanel);
+    AddImage(coinRoot, kPanel, 48.0f);
     AddLabel(Element(world, "CoinIcon", &coinRoot, {-100, 0}, {84, 84}), "🪙", 64, kWhite);
     GameObject& count = Element(world, "CoinTxt", &coinRoot, {40, 0}, {190, 84});
     hud.m_coinTxt = &AddLabel(count, "0", 56, kInk);
@@ -113,8 +113,8 @@ GameObject& BuildPopupMsg(World& world) {
 engine::RichText& AddLevelBadge(World& world, GameObject& bar, std::string name, float x, const glm::vec4& disc,
                                 engine::Image** reachMark) {
     GameObject& badge = Element(world, std::move(name), &bar, {x, 0}, {96, 96});
-    AddImage(badge, disc);
-    if (reachMark) *reachMark = &AddImage(Inactive(Stretched(world, "ReachImg", &badge)), kGold);
+    AddImage(badge, disc, 48.0f);
+    if (reachMark) *reachMark = &AddImage(Inactive(Stretched(world, "ReachImg", &badge)), kGold, 48.0f);
     GameObject& number = Stretched(world, "LevelTxt", &badge);
     auto& label = AddLabel<engine::RichText>(number, "1", 52, kWhite);
     AddOutline(number, 3.0f);
@@ -131,8 +131,8 @@ GameObject& BuildLevelProgressUI(World& world) {
     // The bar spans x -140 to 160 (its width is m_progressBarImgWidth), so the marker at
     // width x amount - 140 rides on the end of the fill.
     const auto barWidth = static_cast<float>(progress.m_progressBarImgWidth);
-    AddImage(Element(world, "BarBack", &bar, {10, 0}, {barWidth, 30}), kBarBack);
-    engine::Image& fill = AddImage(Element(world, "ProgressBar", &bar, {10, 0}, {barWidth, 30}), kGold);
+    AddImage(Element(world, "BarBack", &bar, {10, 0}, {barWidth, 30}), kBarBack, 15.0f);
+    engine::Image& fill = AddImage(Element(world, "ProgressBar", &bar, {10, 0}, {barWidth, 30}), kGold, 15.0f);
     fill.SetImageType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
@@ -144,7 +144,7 @@ GameObject& BuildLevelProgressUI(World& world) {
     progress.m_nextLevelReachImg = reachMark;
 
     GameObject& marker = Element(world, "ProgressIcon", &bar, {-140, 64}, {110, 56});
-    AddImage(marker, kPanel);
+    AddImage(marker, kPanel, 28.0f);
     progress.m_progressTxt = &AddLabel<engine::RichText>(Stretched(world, "ProgressTxt", &marker), "0%", 36, kInk);
 
     progress.m_root = &bar.GetTransform();
@@ -178,7 +178,7 @@ std::vector<engine::Ref<engine::Transform>> AddWaypoints(World& world, GameObjec
 
 void BuildJoyStickHint(World& world, GameObject& root, CommonStartUI& start) {
     GameObject& hint = Inactive(Element(world, "JoyStickRoot", &root, {0, -640}, {800, 400}));
-    AddImage(Element(world, "Pad", &hint, {0, 0}, {320, 320}), {1.0f, 1.0f, 1.0f, 0.25f});
+    AddImage(Element(world, "Pad", &hint, {0, 0}, {320, 320}), {1.0f, 1.0f, 1.0f, 0.25f}, 160.0f);
     // Round the pad and back to the top, so that every loop closes.
     start.m_joyStickMovePaths = AddWaypoints(world, hint, {{0, 110}, {110, 0}, {0, -110}, {-110, 0}, {0, 110}});
     start.m_joytickHandImg = &AddFinger(world, hint, {0, 110}).GetTransform();
@@ -188,7 +188,7 @@ void BuildJoyStickHint(World& world, GameObject& root, CommonStartUI& start) {
 
 void BuildSlideHint(World& world, GameObject& root, CommonStartUI& start) {
     GameObject& hint = Inactive(Element(world, "SlideRoot", &root, {0, -640}, {800, 300}));
-    AddImage(Element(world, "Track", &hint, {0, 40}, {560, 14}), {1.0f, 1.0f, 1.0f, 0.5f});
+    AddImage(Element(world, "Track", &hint, {0, 40}, {560, 14}), {1.0f, 1.0f, 1.0f, 0.5f}, 7.0f);
     start.m_slidefingerInitPos = &Element(world, "SlideFrom", &hint, {-250, 0}, {0, 0}).GetTransform();
     start.m_slidefingerTarget = &Element(world, "SlideTo", &hint, {250, 0}, {0, 0}).GetTransform();
     start.m_slidefinger = &AddFinger(world, hint, {-250, 0}).GetTransform();
@@ -206,7 +206,7 @@ void BuildDragAndReleaseHint(World& world, GameObject& root, CommonStartUI& star
     GameObject& hint = Inactive(Element(world, "DragAndReleaseRoot", &root, {0, -640}, {800, 400}));
     start.m_dragAndReleaseMovePaths = AddWaypoints(world, hint, {{-260, -60}, {0, 90}, {260, -60}});
     GameObject& hand = Element(world, "HandRoot", &hint, {-260, -60}, {120, 120});
-    start.m_dragAndReleaseHandImg = &AddImage(Stretched(world, "HandImg", &hand), kTouchDot);
+    start.m_dragAndReleaseHandImg = &AddImage(Stretched(world, "HandImg", &hand), kTouchDot, 60.0f);
     start.m_dragAndReleaseHandRoot = &hand.GetTransform();
     AddCaption(world, hint, "Drag and release");
     start.m_dragAndReeleaseRoot = &hint;
@@ -231,8 +231,8 @@ GameObject& BuildCommonStartUI(World& world) {
     AddOutline(recipeName, 4.0f);
 
     GameObject& judge = Element(world, "JudgeDialog", &root, {0, 470}, {920, 170});
-    AddImage(judge, kPanel);
-    AddLabel(Stretched(world, "Text", &judge), "Bring me the right ingredients!", 44, kInk);
+    AddImage(judge, kPanel, 40.0f);
+    AddSmallLabel(Stretched(world, "Text", &judge), "Bring me the right ingredients!", 46, kInk);
     start.m_judgeDialogRoot = &judge;
 
     BuildJoyStickHint(world, root, start);
@@ -254,9 +254,9 @@ struct ResultPanel {
 ResultPanel AddResultPanel(World& world, GameObject& root, std::string name, const glm::vec4& color,
                            const glm::vec4& titleColor, std::string title, std::string caption) {
     GameObject& panel = Inactive(Element(world, std::move(name), &root, {0, 150}, {900, 760}));
-    AddImage(panel, color);
+    AddImage(panel, color, 60.0f);
     AddLabel(Element(world, "Title", &panel, {0, 270}, {820, 110}), std::move(title), 76, titleColor);
-    AddLabel(Element(world, "Caption", &panel, {0, 60}, {820, 70}), std::move(caption), 44, kInk);
+    AddSmallLabel(Element(world, "Caption", &panel, {0, 60}, {820, 70}), std::move(caption), 46, kInk);
     engine::Text& dishName = AddLabel(Element(world, "DishName", &panel, {0, -50}, {820, 110}), "", 64, kInk);
     return {&panel, &dishName};
 }
@@ -284,7 +284,7 @@ GameObject& BuildFinishUI(World& world) {
     GameObject& coinGroup = Element(world, "CoinGroup", &root, kCoinsAt, {420, 120});
     auto& group = coinGroup.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0.0f);
-    AddImage(coinGroup, kPanel);
+    AddImage(coinGroup, kPanel, 60.0f);
     AddLabel(Element(world, "CoinIcon", &coinGroup, {-120, 0}, {100, 100}), "🪙", 76, kWhite);
     finish.m_coinTxt = &AddLabel<engine::RichText>(Element(world, "CoinTxt", &coinGroup, {50, 0}, {220, 100}), "0",
                                                    68, kInk);
