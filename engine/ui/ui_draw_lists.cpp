@@ -282,7 +282,7 @@ private:
                     style.outlineWidth = width;
                 }
                 // The field's margin beyond the outline and a little smoothing is never drawn.
-                const float trim = std::max(0.0f, spread - (outline ? width : 0.0f) - 2.0f);
+                const float trim = std::max(0.0f, spread - (outline ? width : 0.0f) - 3.0f);
                 const glm::vec2 page(static_cast<float>(glyph.atlas->Page()->Width()),
                                      static_cast<float>(glyph.atlas->Page()->Height()));
                 Rect(style, toList, min + trim * glyph.texel, max - trim * glyph.texel, glyph.uvMin + trim / page,
