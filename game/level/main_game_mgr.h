@@ -34,8 +34,7 @@ public:
     engine::Ref<engine::GameObject> m_transitionObj;
     engine::Ref<FinalResultScene> m_finalResultScene;
     engine::Ref<LevelObject> m_levelObject;
-    std::vector<std::string> m_allLevelRecipeTypes{"rec_hamburger", "rec_salad", "rec_cake", "rec_french_desserts",
-                                                   "rec_ramen"};
+    std::vector<std::string> m_allLevelRecipeTypes;  // the recipe table's keys, in table order
 
     std::vector<std::string> m_otherRecipeType;
 

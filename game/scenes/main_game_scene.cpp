@@ -29,6 +29,7 @@
 #include "game/level/player_controller.h"
 #include "game/scenes/character_models.h"
 #include "game/scenes/baked_sprites.h"
+#include "game/scenes/level_recipes.h"
 #include "game/scenes/level_templates.h"
 #include "game/scenes/mesh_builders.h"
 #include "game/scenes/palette.h"
@@ -299,4 +300,5 @@ void BuildMainGameScene(World& world) {
     game.m_transitionObj = &debugMark;
     game.m_finalResultScene = &stage;
     game.m_levelObject = &level;
+    game.m_allLevelRecipeTypes = LevelRecipeTypes();
 }

@@ -3,6 +3,7 @@
 #include "game/cooking/food_manager.h"
 #include "game/core/singleton.h"
 #include "game/data/database_manager.h"
+#include "game/scenes/level_recipes.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -29,8 +30,6 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-const Keys kRecipeTypes{"rec_hamburger", "rec_salad", "rec_cake", "rec_french_desserts", "rec_ramen"};
-
 class ShippedContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,6 +43,8 @@ protected:
         dishes = databases.GetDatabase<DishDatabase>();
         ingredients = databases.GetDatabase<IngredientDatabase>();
         recipes = databases.GetDatabase<RecipeDatabase>();
+        recipeTypes = LevelRecipeTypes();
+        ASSERT_FALSE(recipeTypes.empty());
     }
 
     // The dish keys of each recipe type, in table order.
@@ -55,7 +56,7 @@ protected:
 
     Keys OthersThan(const std::string& recipe) const {
         Keys others;
-        std::copy_if(kRecipeTypes.begin(), kRecipeTypes.end(), std::back_inserter(others),
+        std::copy_if(recipeTypes.begin(), recipeTypes.end(), std::back_inserter(others),
                      [&recipe](const std::string& r) { return r != recipe; });
         return others;
     }
@@ -65,6 +66,7 @@ protected:
     std::shared_ptr<DishDatabase> dishes;
     std::shared_ptr<IngredientDatabase> ingredients;
     std::shared_ptr<RecipeDatabase> recipes;
+    Keys recipeTypes;  // the types a level draws from, read from the shipped recipe table
 };
 
 TEST(ShippedTablesTest, LoadAndIndexWithoutOneErrorLine) {
@@ -75,7 +77,7 @@ TEST(ShippedTablesTest, LoadAndIndexWithoutOneErrorLine) {
     ASSERT_TRUE(Kavo::Singleton<DatabaseManager>::Instance().Initialize());
     FoodManager& food = Kavo::Singleton<FoodManager>::Instance();
     ASSERT_TRUE(food.Init());
-    for (const std::string& recipe : kRecipeTypes) {
+    for (const std::string& recipe : LevelRecipeTypes()) {
         EXPECT_FALSE(food.GetRecipeName(recipe).empty()) << recipe;
         for (const std::string& ingredient : food.GetIngredientsByRecipeID(recipe))
             EXPECT_FALSE(food.GetIngredientName(ingredient).empty()) << ingredient;
@@ -87,20 +89,16 @@ TEST(ShippedTablesTest, LoadAndIndexWithoutOneErrorLine) {
     EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
 }
 
-TEST_F(ShippedContentTest, TheFiveRecipeTypesHaveARecordAndEveryDishBelongsToOne) {
-    for (const std::string& recipe : kRecipeTypes) {
-        ASSERT_NE(recipes->GetData(recipe), nullptr) << recipe;
-        EXPECT_FALSE(recipes->GetData(recipe)->name.empty()) << recipe;
-    }
-    EXPECT_EQ(recipes->GetAllData().size(), kRecipeTypes.size());
+TEST_F(ShippedContentTest, EveryRecipeTypeHasANameAndEveryDishBelongsToOne) {
+    for (const std::string& recipe : recipeTypes) EXPECT_FALSE(recipes->GetData(recipe)->name.empty()) << recipe;
     for (const auto& [key, dish] : dishes->GetAllData())
-        EXPECT_NE(std::find(kRecipeTypes.begin(), kRecipeTypes.end(), dish->recipeType), kRecipeTypes.end()) << key;
+        EXPECT_NE(std::find(recipeTypes.begin(), recipeTypes.end(), dish->recipeType), recipeTypes.end()) << key;
 }
 
 TEST_F(ShippedContentTest, EachRecipeHasFourToSixOwnKeyIngredientsAndAtLeastThreeDishes) {
     std::map<std::string, std::string> ownerOf;
     const auto byRecipe = DishesByRecipe();
-    for (const std::string& recipe : kRecipeTypes) {
+    for (const std::string& recipe : recipeTypes) {
         SCOPED_TRACE(recipe);
         const Keys keys = food->GetIngredientsByRecipeID(recipe);
         EXPECT_GE(keys.size(), 4u);
@@ -169,14 +167,14 @@ TEST_F(ShippedContentTest, EveryIngredientAndDishHasANameAndAPictureInItsAtlas) 
 // Taking every right pickup, in any order, wins with the recipe's first dish; missing one loses.
 TEST_F(ShippedContentTest, EveryRightPickupWinsWithTheSignatureDish) {
     const auto byRecipe = DishesByRecipe();
-    for (const std::string& recipe : kRecipeTypes) {
+    for (const std::string& recipe : recipeTypes) {
         SCOPED_TRACE(recipe);
         const std::string signature = byRecipe.at(recipe).front();
         Keys carried = food->GetIngredientsByRecipeID(recipe);
         for (int order = 0; order < 3; ++order) {
             std::rotate(carried.begin(), carried.begin() + 1, carried.end());
             EXPECT_EQ(food->GetResultDish(recipe, carried, OthersThan(recipe)), signature);
-            EXPECT_EQ(food->GetResultDish(kRecipeTypes, carried), signature);
+            EXPECT_EQ(food->GetResultDish(recipeTypes, carried), signature);
         }
         for (size_t missing = 0; missing < carried.size(); ++missing) {
             Keys short_of_one = carried;

@@ -8,6 +8,7 @@
 #include "game/data/player_data_mgr.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/loading_transition_mgr.h"
+#include "game/scenes/level_recipes.h"
 #include "game/ui/main_hud.h"
 #include "game/ui/ui_mgr.h"
 #include "tests/game/level/level_test_world.h"
@@ -68,8 +69,8 @@ TEST_F(MainGameMgrTest, TheFirstLevelSetsUpPoolsTablesAndCatalogueInThatOrderAnd
 }
 
 TEST_F(MainGameMgrTest, TheOtherRecipeTypesAreTheOnesNotDrawnInListOrder) {
-    const std::vector<std::string> all = MainGameMgr().m_allLevelRecipeTypes;
-    ASSERT_EQ(all.size(), 5u);
+    const std::vector<std::string> all = LevelRecipeTypes();
+    ASSERT_GE(all.size(), 2u);
     std::set<std::string> drawn;
     for (int level = 0; level < 40; ++level) {
         MainGameMgr& game = Controller(all);
