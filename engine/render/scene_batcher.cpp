@@ -112,10 +112,25 @@ void SceneBatcher::CollectRenderers(const World& world, const Camera& camera) {
         }
         instance.color = material.baseColor;
         instance.look = {material.lit ? 1.0f : 0.0f, material.fog ? 1.0f : 0.0f, 0.0f, picture && closed ? 1.0f : 0.0f};
-        // A card's picture carries its own see-through parts.
-        const bool seeThrough = material.baseColor.w < 1.0f || (picture && !closed);
+        // A card's picture may carry see-through parts of its own.
+        const bool seeThrough = material.baseColor.w < 1.0f || (picture && !closed && SeeThrough(*material.sprite));
         Add(seeThrough ? BatchPass::Transparent : BatchPass::Opaque, mesh, picture, instance);
     }
+}
+
+bool SceneBatcher::SeeThrough(const Sprite& sprite) {
+    const RectInt& rect = sprite.pageRect;
+    const auto known = m_pictureLooks.find(&sprite);
+    if (known != m_pictureLooks.end() && known->second.page == sprite.page.get() && known->second.rect.x == rect.x &&
+        known->second.rect.y == rect.y && known->second.rect.width == rect.width &&
+        known->second.rect.height == rect.height)
+        return known->second.seeThrough;
+    bool seeThrough = false;
+    for (int y = rect.y; y < rect.y + rect.height && !seeThrough; ++y)
+        for (int x = rect.x; x < rect.x + rect.width && !seeThrough; ++x)
+            seeThrough = sprite.page->GetPixel32(x, y).a < 255;
+    m_pictureLooks[&sprite] = {sprite.page.get(), rect, seeThrough};
+    return seeThrough;
 }
 
 void SceneBatcher::CollectShadows(const World& world, const Camera& camera) {
@@ -156,6 +171,8 @@ void SceneBatcher::Emit() {
         if (a.pass == BatchPass::Opaque || a.pass == BatchPass::Shadow) {
             if (a.mesh != b.mesh) return a.mesh < b.mesh;
             if (PageOf(a.picture) != PageOf(b.picture)) return std::less<>()(PageOf(a.picture), PageOf(b.picture));
+            // Near ones first, so the depth test spares the shading of what they hide.
+            if (a.pass == BatchPass::Opaque && a.depth != b.depth) return a.depth < b.depth;
         }
         return a.scratch < b.scratch;
     });

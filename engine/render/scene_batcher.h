@@ -1,16 +1,20 @@
 #pragma once
 // SceneBatcher: what one camera sees of a world's meshes, blob shadows and particles, as
 // instances grouped into batches that each take one instanced draw. Opaque meshes come first,
-// grouped by mesh and picture; then the shadows; then see-through meshes from back to front
+// grouped by mesh and picture, near ones first within a group; then the shadows; then
+// see-through meshes (a colour's alpha below 1, or a card whose picture has see-through pixels)
+// from back to front
 // (neighbours of the same mesh and picture share a batch); then the particles. The storage is
 // kept between frames, so a steady frame allocates nothing.
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -18,6 +22,7 @@ namespace engine {
 class Camera;
 class Texture2D;
 class World;
+struct Sprite;
 
 // One drawn instance, as the mesh shader reads it.
 struct MeshInstance {
@@ -63,6 +68,8 @@ private:
     void Add(BatchPass pass, PrimitiveMesh mesh, const std::shared_ptr<const Texture2D>* picture,
              const MeshInstance& instance);
     bool Visible(const glm::vec3& center, float radius) const;
+    // Whether the sprite's part of its page has pixels that are not fully opaque; looked at once.
+    bool SeeThrough(const Sprite& sprite);
     void Emit();
 
     glm::vec4 m_planes[6]{};  // the view's sides, inside where dot(plane, (p, 1)) >= 0
@@ -73,6 +80,13 @@ private:
     std::vector<Item> m_items;
     std::vector<MeshInstance> m_instances;
     std::vector<MeshBatch> m_batches;
+
+    struct PictureLook {
+        const Texture2D* page;
+        RectInt rect;
+        bool seeThrough;
+    };
+    std::unordered_map<const Sprite*, PictureLook> m_pictureLooks;
 };
 
 }  // namespace engine

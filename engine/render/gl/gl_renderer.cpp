@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_read_pixels.h"
 #include "engine/render/scene_lighting.h"
 
 #include <algorithm>
@@ -37,10 +38,11 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport) {
     m_state.Reset();
     m_textures.ReleaseUnused();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    // The screen starts opaque black, inside the viewport only.
+    // The screen starts opaque black with a clear depth, inside the viewport only.
     m_state.SetScissor(viewport);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    m_depthClear = true;
     CollectCameras(world);
     const LightingSettings lighting = LightingOf(world);
     for (const Camera* camera : m_cameras) DrawCamera(world, *camera, lighting);
@@ -49,38 +51,29 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport) {
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) Log::Error("Drawing the frame failed: GL error {0:#x}", error);
 }
 
-void GlRenderer::DrawCamera(World& world, const Camera& camera, const LightingSettings& lighting) {
+void GlRenderer::ClearDepth() {
+    if (m_depthClear) return;
     m_state.SetScissor(m_viewport);
-    switch (camera.ClearFlags()) {
-        case CameraClearFlags::SolidColor: {
-            const glm::vec4 background = camera.BackgroundColor();
-            glClearColor(background.x, background.y, background.z, 1.0f);
-            m_state.SetDepth(false, true);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            m_sky.Draw(m_state, lighting);
-            break;
-        }
-        case CameraClearFlags::Depth:
-            m_state.SetDepth(false, true);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Nothing: break;
-    }
-    m_state.SetScissor(std::nullopt);
-    m_batcher.Collect(world, camera);
-    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    m_meshes.Draw(m_state, m_textures, m_batcher, viewProjection, camera.GetTransform().Position(), lighting);
+    m_state.SetDepth(false, true);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    m_depthClear = true;
 }
 
-Texture2D GlRenderer::ReadViewport() const {
-    Texture2D frame(std::max(m_viewport.width, 1), std::max(m_viewport.height, 1));
-    std::vector<Color32> pixels(static_cast<size_t>(frame.Width()) * static_cast<size_t>(frame.Height()));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(m_viewport.x, m_viewport.y, frame.Width(), frame.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int y = 0; y < frame.Height(); ++y)
-        for (int x = 0; x < frame.Width(); ++x)
-            frame.SetPixel(x, y, ToColor(pixels[static_cast<size_t>(y) * static_cast<size_t>(frame.Width()) + static_cast<size_t>(x)]));
-    return frame;
+void GlRenderer::DrawCamera(World& world, const Camera& camera, const LightingSettings& lighting) {
+    // The sky fills every pixel the opaque meshes leave, so a clear to the background colour
+    // needs only the depth.
+    if (camera.ClearFlags() != CameraClearFlags::Nothing) ClearDepth();
+    m_state.SetScissor(std::nullopt);
+    m_batcher.Collect(world, camera);
+    m_meshes.Upload(m_batcher);
+    const MeshDrawer::View view{camera.ProjectionMatrix() * camera.ViewMatrix(), camera.GetTransform().Position(),
+                                &lighting};
+    m_meshes.DrawOpaque(m_state, m_textures, m_batcher, view);
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) m_sky.Draw(m_state, lighting);
+    m_meshes.DrawBlended(m_state, m_textures, m_batcher, view);
+    if (!m_batcher.Batches().empty()) m_depthClear = false;
 }
+
+Texture2D GlRenderer::ReadViewport() const { return ReadFramebuffer(m_viewport); }
 
 }  // namespace engine

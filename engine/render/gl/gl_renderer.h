@@ -1,8 +1,8 @@
 #pragma once
 // GlRenderer: draws a world with OpenGL ES 3.0 into a viewport of the current framebuffer.
-// Every enabled camera without a target texture draws in ascending depth: its clear, the sky
-// behind a camera that clears to a colour, its meshes, shadows and particles in its culling
-// mask; the UI's screen list goes over everything. Needs a current GL context for its whole
+// Every enabled camera without a target texture draws in ascending depth: its clear (the sky
+// gradient stands for a camera's background colour), its meshes, shadows and particles in its
+// culling mask; the UI's screen list goes over everything. Needs a current GL context for its whole
 // life. A steady frame allocates nothing.
 
 #include "engine/render/gl/gl_state.h"
@@ -32,6 +32,8 @@ public:
 private:
     void CollectCameras(const World& world);
     void DrawCamera(World& world, const Camera& camera, const LightingSettings& lighting);
+    // Clears the viewport's depth unless nothing has been drawn since the last clear.
+    void ClearDepth();
 
     GlState m_state;
     GlTextureCache m_textures;
@@ -40,6 +42,7 @@ private:
     SceneBatcher m_batcher;
     std::vector<Camera*> m_cameras;
     RectInt m_viewport;
+    bool m_depthClear = false;  // nothing drawn into the depth since it was cleared
 };
 
 }  // namespace engine

@@ -69,8 +69,9 @@ void main() {
     if (vLook.z > 0.5)
         color.a *= 1.0 - smoothstep(0.25, 1.0, length(vDiscUv));
     if (vLook.x > 0.5) {
+        // Ambient and light share the full brightness: a face turned to the light shows its colour.
         float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
-        color.rgb *= uAmbient + uLightColor * diffuse;
+        color.rgb *= uAmbient + uLightColor * diffuse * (vec3(1.0) - uAmbient);
     }
     if (vLook.y > 0.5) {
         float fog = smoothstep(uFogRange.x, uFogRange.y, vDistance);
@@ -83,16 +84,6 @@ void main() {
     outColor = color;
 }
 )";
-
-struct PassState {
-    BlendMode blend;
-    bool depthWrite;
-};
-
-PassState StateOf(BatchPass pass) {
-    if (pass == BatchPass::Opaque) return {BlendMode::Opaque, true};
-    return {BlendMode::Alpha, false};
-}
 
 }  // namespace
 
@@ -111,25 +102,23 @@ MeshDrawer::MeshDrawer() : m_program("mesh", kVertex, kFragment) {
 
 MeshDrawer::~MeshDrawer() { glDeleteBuffers(1, &m_instances); }
 
-void MeshDrawer::Upload(const std::vector<MeshInstance>& instances) {
+void MeshDrawer::Upload(const SceneBatcher& scene) {
+    const std::vector<MeshInstance>& instances = scene.Instances();
+    if (instances.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, m_instances);
-    const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance));
     if (instances.size() > m_capacity) {
         m_capacity = instances.size() + instances.size() / 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_capacity * sizeof(MeshInstance)), nullptr,
                      GL_DYNAMIC_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                    instances.data());
 }
 
-void MeshDrawer::Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene,
-                      const glm::mat4& viewProjection, const glm::vec3& cameraPosition,
-                      const LightingSettings& lighting) {
-    if (!m_program.Valid() || scene.Batches().empty()) return;
-    Upload(scene.Instances());
-    state.UseProgram(m_program.Id());
-    glUniformMatrix4fv(m_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(m_cameraPosition, 1, glm::value_ptr(cameraPosition));
+void MeshDrawer::SetUniforms(const View& view) {
+    const LightingSettings& lighting = *view.lighting;
+    glUniformMatrix4fv(m_viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(m_cameraPosition, 1, glm::value_ptr(view.cameraPosition));
     const glm::vec3 toLight = -glm::normalize(lighting.lightDirection);
     glUniform3fv(m_toLight, 1, glm::value_ptr(toLight));
     glUniform3fv(m_lightColor, 1, glm::value_ptr(lighting.lightColor));
@@ -137,17 +126,36 @@ void MeshDrawer::Draw(GlState& state, GlTextureCache& textures, const SceneBatch
     glUniform3fv(m_fogColor, 1, glm::value_ptr(lighting.fogColor));
     glUniform2f(m_fogRange, lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f));
     glUniform1i(m_picture, 0);
+}
+
+void MeshDrawer::DrawOpaque(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view) {
+    Draw(state, textures, scene, view, true);
+}
+
+void MeshDrawer::DrawBlended(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view) {
+    Draw(state, textures, scene, view, false);
+}
+
+void MeshDrawer::Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view,
+                      bool opaque) {
+    if (!m_program.Valid()) return;
+    bool started = false;
     for (const MeshBatch& batch : scene.Batches()) {
-        const PassState pass = StateOf(batch.pass);
-        state.SetBlend(pass.blend);
-        state.SetDepth(true, pass.depthWrite);
+        if ((batch.pass == BatchPass::Opaque) != opaque) continue;
+        if (!started) {
+            state.UseProgram(m_program.Id());
+            SetUniforms(view);
+            started = true;
+        }
+        state.SetBlend(opaque ? BlendMode::Opaque : BlendMode::Alpha);
+        state.SetDepth(true, opaque);
         state.SetCulling(IsClosed(batch.mesh));
         state.BindTexture(batch.picture ? textures.Get(*batch.picture) : textures.White());
         const GlMesh& mesh = *m_meshes[static_cast<size_t>(batch.mesh)];
         mesh.Bind(m_instances, batch.firstInstance);
         state.DrawTriangles(mesh.IndexCount(), GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(batch.instanceCount));
     }
-    glBindVertexArray(0);
+    if (started) glBindVertexArray(0);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // MeshDrawer: draws a SceneBatcher's batches, one instanced draw each, with the mesh shader:
-// one directional light plus ambient, soft distance fog, pictures, shadow discs.
+// one directional light plus ambient, soft distance fog, pictures, shadow discs. The opaque
+// batches draw apart from the blended ones, so the sky can fill what they leave between.
 
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_program.h"
@@ -21,11 +22,20 @@ public:
     MeshDrawer(const MeshDrawer&) = delete;
     MeshDrawer& operator=(const MeshDrawer&) = delete;
 
-    void Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const glm::mat4& viewProjection,
-              const glm::vec3& cameraPosition, const LightingSettings& lighting);
+    struct View {
+        glm::mat4 viewProjection;
+        glm::vec3 cameraPosition;
+        const LightingSettings* lighting;
+    };
+
+    // Hands the scene's instances to the GPU; then its opaque and its blended batches draw.
+    void Upload(const SceneBatcher& scene);
+    void DrawOpaque(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view);
+    void DrawBlended(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view);
 
 private:
-    void Upload(const std::vector<MeshInstance>& instances);
+    void Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view, bool opaque);
+    void SetUniforms(const View& view);
 
     GlProgram m_program;
     GLint m_viewProjection = -1;

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-// One triangle over the whole viewport.
+// One triangle over the whole viewport at the far plane, behind whatever is drawn.
 constexpr const char* kVertex = R"(#version 300 es
 out float vHeight;
 void main() {
@@ -40,7 +40,7 @@ SkyDrawer::~SkyDrawer() { glDeleteVertexArrays(1, &m_vertexArray); }
 void SkyDrawer::Draw(GlState& state, const LightingSettings& lighting) {
     if (!m_program.Valid()) return;
     state.SetBlend(BlendMode::Opaque);
-    state.SetDepth(false, false);
+    state.SetDepth(true, false);
     state.SetCulling(false);
     state.UseProgram(m_program.Id());
     glUniform3fv(m_horizon, 1, glm::value_ptr(lighting.skyHorizonColor));

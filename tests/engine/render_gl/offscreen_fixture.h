@@ -32,8 +32,10 @@ protected:
     engine::Camera& AddCamera(const std::string& name = "Camera");
     engine::MeshRenderer& AddMesh(const std::string& name, engine::PrimitiveMesh mesh, const glm::vec3& position,
                                   const glm::vec4& color, const glm::vec3& scale = glm::vec3(1.0f));
-    // Draws one frame of the world and keeps it as build-folder PNG named after the test.
+    // Draws one frame of the world and keeps it.
     const engine::Texture2D& Render(const std::string& suffix = "");
+    // Writes the last frame to render_captures/<suite>.<test><suffix>.png.
+    void Keep(const std::string& suffix = "") const;
     // The mean colour of a rectangle of the last frame, in 0..1.
     glm::vec4 Mean(int x, int y, int width, int height) const;
     glm::vec4 Pixel(int x, int y) const;
@@ -81,6 +83,11 @@ inline engine::MeshRenderer& OffscreenFixture::AddMesh(const std::string& name, 
 inline const engine::Texture2D& OffscreenFixture::Render(const std::string& suffix) {
     renderer->RenderFrame(world, {0, 0, kWidth, kHeight});
     frame.emplace(renderer->ReadViewport());
+    Keep(suffix);
+    return *frame;
+}
+
+inline void OffscreenFixture::Keep(const std::string& suffix) const {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path folder = "render_captures";
     std::filesystem::create_directories(folder);
@@ -88,7 +95,6 @@ inline const engine::Texture2D& OffscreenFixture::Render(const std::string& suff
     std::ofstream(folder / (std::string(test->test_suite_name()) + "." + test->name() + suffix + ".png"),
                   std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return *frame;
 }
 
 inline glm::vec4 OffscreenFixture::Mean(int x, int y, int width, int height) const {

@@ -1,6 +1,12 @@
 #include "offscreen_fixture.h"
 
+#include "engine/render/blob_shadow.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/scene_lighting.h"
+#include "engine/ui/sprite.h"
+#include "tests/support/allocation_counter.h"
+
+#include <array>
 
 using namespace engine;
 
@@ -37,6 +43,155 @@ TEST_F(SceneDrawingTest, EveryBuiltInMeshShowsItsOutsideToACameraAboveIt) {
         const glm::vec4 color = Mean(static_cast<int>(screen.x) - 2, static_cast<int>(screen.y) - 2, 4, 4);
         EXPECT_GT(color.z, color.x + 0.2f) << "mesh " << i;
     }
+}
+
+TEST_F(SceneDrawingTest, ASpritePartOfAPageCoversACardUprightAndThePrintedFrontOfABox) {
+    Camera& camera = AddCamera();
+    // A 32 x 16 page whose right half is the sprite: red bottom left, blue top left, clear right.
+    auto page = std::make_shared<Texture2D>(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            glm::vec4 color(0, 1, 0, 1);
+            if (x >= 16) color = x >= 24 ? glm::vec4(0) : y < 8 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1);
+            page->SetPixel(x, y, color);
+        }
+    Sprite sprite;
+    sprite.page = page;
+    sprite.pageRect = {16, 0, 16, 16};
+    MeshRenderer& card = AddMesh("Card", PrimitiveMesh::Quad, {-0.8f, 0, 4}, {1, 1, 1, 1}, glm::vec3(1.2f));
+    card.GetMaterial().sprite = &sprite;
+    card.GetMaterial().lit = false;
+    MeshRenderer& box = AddMesh("Box", PrimitiveMesh::Box, {0.8f, 0, 4.6f}, {1, 1, 1, 1}, glm::vec3(1.2f));
+    box.GetMaterial().sprite = &sprite;
+    box.GetMaterial().lit = false;
+    Render();
+    const auto at = [&](glm::vec3 place) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(place);
+        return Mean(int(screen.x) - 1, int(screen.y) - 1, 3, 3);
+    };
+    EXPECT_TRUE(Near(at({-1.1f, -0.3f, 4}), {1, 0, 0}));
+    EXPECT_TRUE(Near(at({-1.1f, 0.3f, 4}), {0, 0, 1}));
+    EXPECT_TRUE(Near(at({-0.5f, 0.0f, 4}), LightingSettings{}.skyHorizonColor, 0.1f));  // seen through
+    EXPECT_TRUE(Near(at({0.5f, -0.3f, 4}), {1, 0, 0}));
+    EXPECT_TRUE(Near(at({0.5f, 0.3f, 4}), {0, 0, 1}));
+    EXPECT_TRUE(Near(at({1.1f, 0.0f, 4}), {1, 1, 1}));  // the box's own colour where the picture is clear
+}
+
+TEST_F(SceneDrawingTest, ACameraDrawsOnlyTheLayersOfItsCullingMask) {
+    Camera& camera = AddCamera();
+    camera.SetCullingMask(~(1u << 9));
+    AddMesh("Shown", PrimitiveMesh::Box, {-1, 0, 5}, kRed);
+    AddMesh("Hidden", PrimitiveMesh::Box, {1, 0, 5}, kRed).GetGameObject().SetLayer(9);
+    Render();
+    const glm::vec3 shown = camera.WorldToScreenPoint({-1, 0, 5});
+    const glm::vec3 hidden = camera.WorldToScreenPoint({1, 0, 5});
+    EXPECT_GT(Pixel(int(shown.x), int(shown.y)).x, 0.3f);
+    EXPECT_LT(Pixel(int(shown.x), int(shown.y)).y, 0.15f);
+    EXPECT_GT(Pixel(int(hidden.x), int(hidden.y)).y, 0.8f);  // the sky
+}
+
+TEST_F(SceneDrawingTest, FogFadesFarThingsIntoTheFogColour) {
+    Camera& camera = AddCamera();
+    {
+        World::BuildScope build(world);
+        LightingSettings& lighting = world.CreateGameObject("Light").AddComponent<SceneLighting>().Settings();
+        lighting.fogColor = {0.2f, 0.9f, 0.2f};
+        lighting.fogStart = 10.0f;
+        lighting.fogEnd = 30.0f;
+    }
+    // Three boxes of the same size on the screen, side by side, ever farther.
+    float greens[3];
+    glm::vec3 fronts[3];
+    for (int i = 0; i < 3; ++i) {
+        const float distance = std::array{5.0f, 20.0f, 40.0f}[static_cast<size_t>(i)];
+        const float scale = distance / 5.0f;
+        AddMesh("Box", PrimitiveMesh::Box, {(i - 1) * 1.5f * scale, 0, distance}, kRed, glm::vec3(scale));
+        fronts[i] = {(i - 1) * 1.5f * scale, 0, distance - scale / 2};
+    }
+    Render();
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(fronts[i]);
+        greens[i] = Mean(int(screen.x) - 2, int(screen.y) - 2, 5, 5).y;
+    }
+    EXPECT_LT(greens[0], 0.15f);             // before the fog starts
+    EXPECT_GT(greens[1], greens[0] + 0.2f);  // half way
+    EXPECT_LT(greens[1], 0.75f);
+    const glm::vec3 farthest = camera.WorldToScreenPoint(fronts[2]);
+    EXPECT_TRUE(Near(Mean(int(farthest.x) - 2, int(farthest.y) - 2, 5, 5), {0.2f, 0.9f, 0.2f}, 0.03f));
+}
+
+TEST_F(SceneDrawingTest, SeeThroughThingsBlendOverWhatIsBehindThemWhateverTheirOrder) {
+    AddCamera();
+    // The see-through pane is enabled first and is nearer; the boxes behind it still show.
+    AddMesh("Pane", PrimitiveMesh::Quad, {0, 0, 3}, {0, 0, 1, 0.5f}, glm::vec3(2.0f));
+    AddMesh("Far", PrimitiveMesh::Quad, {0, 0, 5}, {0, 1, 0, 0.5f}, glm::vec3(6.0f));
+    AddMesh("Box", PrimitiveMesh::Box, {0, 0, 6}, {1, 0, 0, 1}, glm::vec3(10.0f, 10.0f, 1.0f))
+        .GetMaterial()
+        .lit = false;
+    Render();
+    const glm::vec4 middle = Mean(kWidth / 2 - 3, kHeight / 2 - 3, 6, 6);
+    // Blue over (green over red), each pane half-lit: every colour shows.
+    EXPECT_GT(middle.x, 0.1f);
+    EXPECT_GT(middle.y, 0.1f);
+    EXPECT_GT(middle.z, 0.2f);
+    EXPECT_GT(middle.z, middle.y);
+}
+
+TEST_F(SceneDrawingTest, AParticleBurstDrawsItsColourAndShadowsDarkenTheGround) {
+    Camera& camera = AddCamera();
+    camera.GetTransform().SetPosition({0, 2, -4});
+    camera.GetTransform().LookAt({0, 0, 3});
+    AddMesh("Ground", PrimitiveMesh::Plane, {0, 0, 3}, {1, 1, 1, 1}, glm::vec3(20.0f)).GetMaterial().lit = false;
+    ParticleSystem* burst = nullptr;
+    {
+        World::BuildScope build(world);
+        GameObject& coins = world.CreateGameObject("Coins");
+        coins.GetTransform().SetPosition({-1, 1, 3});
+        burst = &coins.AddComponent<ParticleSystem>();
+        burst->SetRateOverTime(0.0f);
+        burst->SetStartColor({1.0f, 0.77f, 0.24f, 1.0f});
+        burst->SetStartSize(0.3f);
+        burst->SetStartSpeed(2.0f);
+        GameObject& chef = world.CreateGameObject("Chef");
+        chef.GetTransform().SetPosition({1.5f, 1, 3});
+        chef.AddComponent<BlobShadow>().SetOpacity(0.6f);
+    }
+    burst->Emit(40);
+    world.StepFrames(10);
+    ASSERT_EQ(burst->ParticleCount(), 40);
+    Render();
+    int coinPixels = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth / 2; ++x)
+            if (Near(Pixel(x, y), {1.0f, 0.77f, 0.24f}, 0.05f)) ++coinPixels;
+    EXPECT_GT(coinPixels, 100);
+    const glm::vec3 shadow = camera.WorldToScreenPoint({1.5f, 0, 3});
+    EXPECT_LT(Pixel(int(shadow.x), int(shadow.y)).x, 0.6f);
+    const glm::vec3 ground = camera.WorldToScreenPoint({1.5f, 0, 6});
+    EXPECT_GT(Pixel(int(ground.x), int(ground.y)).x, 0.95f);
+}
+
+TEST_F(SceneDrawingTest, ASteadyFrameAllocatesNothing) {
+    Camera& camera = AddCamera();
+    camera.GetTransform().SetPosition({0, 2, -4});
+    for (int i = 0; i < 20; ++i)
+        AddMesh("Box", static_cast<PrimitiveMesh>(i % 6), {i % 5 - 2.0f, 0, 4 + i / 5}, {0.5f, 0.5f, 0.5f, i % 2 ? 0.5f : 1.0f});
+    {
+        World::BuildScope build(world);
+        auto& sparks = world.CreateGameObject("Sparks").AddComponent<ParticleSystem>();
+        sparks.SetRateOverTime(50.0f);
+        sparks.SetStartLifetime(0.5f);
+    }
+    for (int step = 0; step < 60; ++step) {
+        world.Step();
+        renderer->RenderFrame(world, {0, 0, kWidth, kHeight});
+    }
+    const long before = AllocationsOnThisThread();
+    for (int step = 0; step < 30; ++step) {
+        world.Step();
+        renderer->RenderFrame(world, {0, 0, kWidth, kHeight});
+    }
+    EXPECT_EQ(AllocationsOnThisThread(), before);
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include "engine/render/gl/batcher_2d.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+constexpr const char* kFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uPicture;
+uniform bool uDistance;
+uniform bool uGrayscale;
+uniform vec4 uOutlineColor;
+uniform float uOutlineWidth;  // in the field's 0..1 units
+in vec2 vUv;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    vec4 color;
+    if (uDistance) {
+        float distance = texture(uPicture, vUv).a;
+        float soft = max(fwidth(distance) * 0.5, 1e-3);
+        float fill = smoothstep(0.5 - soft, 0.5 + soft, distance);
+        if (uOutlineWidth > 0.0) {
+            float edge = 0.5 - uOutlineWidth;
+            float outer = smoothstep(edge - soft, edge + soft, distance);
+            color = vec4(mix(uOutlineColor.rgb, vColor.rgb, fill), outer * mix(uOutlineColor.a, vColor.a, fill));
+        } else {
+            color = vec4(vColor.rgb, vColor.a * fill);
+        }
+    } else {
+        color = texture(uPicture, vUv) * vColor;
+    }
+    if (uGrayscale) color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+    outColor = color;
+}
+)";
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+bool SameClip(const std::optional<RectInt>& a, const std::optional<RectInt>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
+}
+
+// Whether the second command draws with exactly the state of the first, right after it.
+bool Continues(const DrawCommand& first, const DrawCommand& next) {
+    return next.firstIndex == first.firstIndex + first.indexCount && next.texture == first.texture &&
+           next.shader == first.shader && next.grayscale == first.grayscale &&
+           (next.shader != DrawShader::Distance ||
+            (next.outlineColor == first.outlineColor && next.outlineWidth == first.outlineWidth)) &&
+           SameClip(next.clip, first.clip);
+}
+
+// A clip rectangle of the target in framebuffer pixels of the viewport showing it.
+RectInt Scissor(const RectInt& clip, const RectInt& viewport, glm::ivec2 targetSize) {
+    const float sx = static_cast<float>(viewport.width) / static_cast<float>(std::max(targetSize.x, 1));
+    const float sy = static_cast<float>(viewport.height) / static_cast<float>(std::max(targetSize.y, 1));
+    const int x0 = viewport.x + static_cast<int>(std::lround(static_cast<float>(clip.x) * sx));
+    const int y0 = viewport.y + static_cast<int>(std::lround(static_cast<float>(clip.y) * sy));
+    const int x1 = viewport.x + static_cast<int>(std::lround(static_cast<float>(clip.x + clip.width) * sx));
+    const int y1 = viewport.y + static_cast<int>(std::lround(static_cast<float>(clip.y + clip.height) * sy));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+Batcher2D::Batcher2D() : m_program("2D", kVertex, kFragment) {
+    m_viewProjection = m_program.Uniform("uViewProjection");
+    m_picture = m_program.Uniform("uPicture");
+    m_distance = m_program.Uniform("uDistance");
+    m_grayscale = m_program.Uniform("uGrayscale");
+    m_outlineColor = m_program.Uniform("uOutlineColor");
+    m_outlineWidth = m_program.Uniform("uOutlineWidth");
+    glGenVertexArrays(1, &m_vertexArray);
+    glGenBuffers(1, &m_vertices);
+    glGenBuffers(1, &m_indices);
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    const GLsizei stride = sizeof(DrawVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DrawVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DrawVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(DrawVertex, color)));
+    glBindVertexArray(0);
+}
+
+Batcher2D::~Batcher2D() {
+    glDeleteVertexArrays(1, &m_vertexArray);
+    glDeleteBuffers(1, &m_vertices);
+    glDeleteBuffers(1, &m_indices);
+}
+
+void Batcher2D::Upload(const DrawList& list) {
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    if (list.vertices.size() > m_vertexCapacity) {
+        m_vertexCapacity = list.vertices.size() + list.vertices.size() / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexCapacity * sizeof(DrawVertex)), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
+                    list.vertices.data());
+    if (list.indices.size() > m_indexCapacity) {
+        m_indexCapacity = list.indices.size() + list.indices.size() / 2;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_indexCapacity * sizeof(uint32_t)), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                    list.indices.data());
+}
+
+void Batcher2D::Apply(GlState& state, GlTextureCache& textures, const DrawCommand& command, const RectInt& viewport,
+                      glm::ivec2 targetSize) {
+    state.BindTexture(textures.Get(command.texture));
+    const bool distance = command.shader == DrawShader::Distance;
+    glUniform1i(m_distance, distance ? 1 : 0);
+    glUniform1i(m_grayscale, command.grayscale ? 1 : 0);
+    if (distance) {
+        glUniform4fv(m_outlineColor, 1, glm::value_ptr(ToColor(command.outlineColor)));
+        glUniform1f(m_outlineWidth, std::max(0.0f, command.outlineWidth) / (2.0f * kDistanceSpread));
+    }
+    if (command.clip)
+        state.SetScissor(Scissor(*command.clip, viewport, targetSize));
+    else
+        state.SetScissor(std::nullopt);
+}
+
+void Batcher2D::Draw(GlState& state, GlTextureCache& textures, const DrawList& list, const RectInt& viewport,
+                     glm::ivec2 targetSize) {
+    if (!m_program.Valid() || list.commands.empty() || list.indices.empty()) return;
+    Upload(list);
+    state.UseProgram(m_program.Id());
+    state.SetBlend(BlendMode::Alpha);
+    state.SetDepth(list.depthTest, false);
+    state.SetCulling(false);
+    glUniformMatrix4fv(m_viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+    glUniform1i(m_picture, 0);
+    const uint32_t indexCount = static_cast<uint32_t>(list.indices.size());
+    for (size_t i = 0; i < list.commands.size();) {
+        const DrawCommand& first = list.commands[i];
+        uint32_t count = first.indexCount;
+        size_t next = i + 1;
+        for (const DrawCommand* last = &first; next < list.commands.size() && Continues(*last, list.commands[next]);
+             last = &list.commands[next], ++next)
+            count += list.commands[next].indexCount;
+        i = next;
+        // Ranges past the list's indices are cut to what it holds.
+        if (first.firstIndex >= indexCount) continue;
+        count = std::min(count, indexCount - first.firstIndex);
+        Apply(state, textures, first, viewport, targetSize);
+        state.DrawTriangles(static_cast<GLsizei>(count), GL_UNSIGNED_INT, Offset(first.firstIndex * sizeof(uint32_t)));
+    }
+    state.SetScissor(std::nullopt);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

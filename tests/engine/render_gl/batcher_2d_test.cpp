@@ -1,0 +1,96 @@
+#include "offscreen_fixture.h"
+
+#include "engine/render/gl/batcher_2d.h"
+#include "engine/render/gl/gl_read_pixels.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+using namespace engine;
+
+namespace {
+
+// Draws lists straight into the offscreen window, pixels of the window as the target.
+class Batcher2DTest : public OffscreenFixture {
+protected:
+    void SetUp() override {
+        OffscreenFixture::SetUp();
+        list.viewProjection = glm::ortho(0.0f, float(kWidth), 0.0f, float(kHeight), -1.0f, 1.0f);
+    }
+
+    void AddQuad(glm::vec2 min, glm::vec2 max, Color32 color, DrawCommand command = {}) {
+        const auto first = static_cast<uint32_t>(list.vertices.size());
+        list.vertices.push_back({{min.x, min.y, 0}, {0, 0}, color});
+        list.vertices.push_back({{max.x, min.y, 0}, {1, 0}, color});
+        list.vertices.push_back({{max.x, max.y, 0}, {1, 1}, color});
+        list.vertices.push_back({{min.x, max.y, 0}, {0, 1}, color});
+        command.firstIndex = static_cast<uint32_t>(list.indices.size());
+        command.indexCount = 6;
+        list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        list.commands.push_back(command);
+    }
+
+    // The list over a black frame.
+    void Draw() {
+        state.Reset();
+        state.ResetStats();
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        batcher.Draw(state, textures, list, {0, 0, kWidth, kHeight}, {kWidth, kHeight});
+        frame.emplace(ReadFramebuffer({0, 0, kWidth, kHeight}));
+        Keep();
+    }
+
+    GlState state;
+    GlTextureCache textures{state};
+    Batcher2D batcher;
+    DrawList list;
+};
+
+TEST_F(Batcher2DTest, AQuadWithAClipRectangleDrawsOnlyInsideIt) {
+    DrawCommand clipped;
+    clipped.clip = RectInt{40, 100, 60, 50};
+    AddQuad({20, 80}, {160, 240}, {255, 0, 0, 255}, clipped);
+    Draw();
+    EXPECT_TRUE(Near(Mean(42, 102, 56, 46), {1, 0, 0}));
+    EXPECT_TRUE(Near(Mean(22, 82, 16, 150), {0, 0, 0}));    // left of the clip, inside the quad
+    EXPECT_TRUE(Near(Mean(40, 152, 60, 80), {0, 0, 0}));    // above it
+    EXPECT_TRUE(Near(Mean(102, 100, 50, 50), {0, 0, 0}));   // right of it
+}
+
+TEST_F(Batcher2DTest, CommandsOfEqualStateMergeIntoOneDrawAndAChangeOfStateStartsAnother) {
+    AddQuad({0, 0}, {40, 40}, {255, 0, 0, 255});
+    AddQuad({50, 0}, {90, 40}, {0, 255, 0, 255});
+    DrawCommand gray;
+    gray.grayscale = true;
+    AddQuad({100, 0}, {140, 40}, {255, 0, 0, 255}, gray);
+    Draw();
+    EXPECT_EQ(state.Stats().drawCalls, 2);
+    EXPECT_EQ(state.Stats().triangles, 6);
+    EXPECT_TRUE(Near(Mean(10, 10, 20, 20), {1, 0, 0}));
+    EXPECT_TRUE(Near(Mean(60, 10, 20, 20), {0, 1, 0}));
+    EXPECT_TRUE(Near(Mean(110, 10, 20, 20), {0.299f, 0.299f, 0.299f}));
+}
+
+TEST_F(Batcher2DTest, ADistanceFieldDrawsASharpShapeInsideItsOutline) {
+    // A disc of radius 16 texels in a 64 x 64 field.
+    auto field = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float inside = 16.0f - glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(32.0f));
+            const float value = glm::clamp(0.5f + inside / (2.0f * Batcher2D::kDistanceSpread), 0.0f, 1.0f);
+            field->SetPixel(x, y, {1, 1, 1, value});
+        }
+    DrawCommand text;
+    text.texture = field;
+    text.shader = DrawShader::Distance;
+    text.outlineColor = {0, 0, 255, 255};
+    text.outlineWidth = 4.0f;
+    AddQuad({26, 96}, {154, 224}, {255, 255, 255, 255}, text);  // two pixels a texel
+    Draw();
+    EXPECT_TRUE(Near(Mean(86, 156, 8, 8), {1, 1, 1}));                  // the middle
+    EXPECT_TRUE(Near(Mean(90 - 2, 160 + 32 + 2, 4, 2), {0, 0, 1}, 0.1f));  // 1 to 3 texels outside the edge
+    EXPECT_TRUE(Near(Mean(90 - 2, 160 + 48, 4, 4), {0, 0, 0}));         // beyond the outline
+}
+
+}  // namespace
