@@ -44,6 +44,7 @@ public:
         engine::WorldConfig config;
         config.assetsDir = COOKING_BENCH_ASSETS;
         config.dataDir = m_data;
+        config.bakedDir = COOKING_DEFAULT_BAKED;
         m_world = std::make_unique<engine::World>(config);
         m_world->GetInput().SetScreen(kScreenWidth, kScreenHeight, 400.0f);
         RegisterGameContent(*m_world);

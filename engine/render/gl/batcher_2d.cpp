@@ -67,7 +67,8 @@ bool Continues(const DrawCommand& first, const DrawCommand& next) {
     return next.firstIndex == first.firstIndex + first.indexCount && next.texture == first.texture &&
            next.shader == first.shader && next.grayscale == first.grayscale &&
            (next.shader != DrawShader::Distance ||
-            (next.outlineColor == first.outlineColor && next.outlineWidth == first.outlineWidth)) &&
+            (next.outlineColor == first.outlineColor && next.outlineWidth == first.outlineWidth &&
+             next.distanceSpread == first.distanceSpread)) &&
            SameClip(next.clip, first.clip);
 }
 
@@ -140,7 +141,8 @@ void Batcher2D::Apply(GlState& state, GlTextureCache& textures, const DrawComman
     glUniform1i(m_grayscale, command.grayscale ? 1 : 0);
     if (distance) {
         glUniform4fv(m_outlineColor, 1, glm::value_ptr(ToColor(command.outlineColor)));
-        glUniform1f(m_outlineWidth, std::max(0.0f, command.outlineWidth) / (2.0f * kDistanceSpread));
+        const float spread = command.distanceSpread > 0.0f ? command.distanceSpread : kDistanceSpread;
+        glUniform1f(m_outlineWidth, std::max(0.0f, command.outlineWidth) / (2.0f * spread));
     }
     if (command.clip)
         state.SetScissor(Scissor(*command.clip, viewport, targetSize));

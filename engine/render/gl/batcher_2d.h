@@ -2,8 +2,9 @@
 // Batcher2D: draws DrawLists in their order. Neighbouring commands with equal state (picture,
 // shader, grayscale, outline, clip) whose indices follow on merge into one draw; a clip
 // rectangle becomes the scissor. Distance pictures hold in their alpha a signed distance field
-// with the edge at 0.5 and kDistanceSpread texels of distance on either side (FreeType's
-// default spread), so an outline of w texels lies between 0.5 and 0.5 - w / (2 x spread).
+// with the edge at 0.5 and the command's spread of texels on either side (kDistanceSpread,
+// FreeType's default, when it gives none), so an outline of w texels lies between 0.5 and
+// 0.5 - w / (2 x spread).
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_program.h"

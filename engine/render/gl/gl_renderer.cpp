@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_read_pixels.h"
 #include "engine/render/scene_lighting.h"
@@ -43,9 +44,13 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_depthClear = true;
+    const Input& input = world.GetInput();
+    m_screen = {std::max(input.ScreenWidth(), 1), std::max(input.ScreenHeight(), 1)};
+    BuildUiDrawLists(world, m_screen, m_ui);
     CollectCameras(world);
     const LightingSettings lighting = LightingOf(world);
     for (const Camera* camera : m_cameras) DrawCamera(world, *camera, lighting);
+    m_batcher2D.Draw(m_state, m_textures, m_ui.screen, m_viewport, m_screen);
     m_state.SetScissor(std::nullopt);
     glBindVertexArray(0);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) Log::Error("Drawing the frame failed: GL error {0:#x}", error);
@@ -72,6 +77,10 @@ void GlRenderer::DrawCamera(World& world, const Camera& camera, const LightingSe
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) m_sky.Draw(m_state, lighting);
     m_meshes.DrawBlended(m_state, m_textures, m_batcher, view);
     if (!m_batcher.Batches().empty()) m_depthClear = false;
+    if (const DrawList* standing = m_ui.WorldListOf(camera)) {
+        m_batcher2D.Draw(m_state, m_textures, *standing, m_viewport, m_screen);
+        m_depthClear = false;
+    }
 }
 
 Texture2D GlRenderer::ReadViewport() const { return ReadFramebuffer(m_viewport); }

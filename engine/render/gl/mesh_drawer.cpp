@@ -69,9 +69,8 @@ void main() {
     if (vLook.z > 0.5)
         color.a *= 1.0 - smoothstep(0.25, 1.0, length(vDiscUv));
     if (vLook.x > 0.5) {
-        // Ambient and light share the full brightness: a face turned to the light shows its colour.
         float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
-        color.rgb *= uAmbient + uLightColor * diffuse * (vec3(1.0) - uAmbient);
+        color.rgb *= uAmbient + uLightColor * diffuse;
     }
     if (vLook.y > 0.5) {
         float fog = smoothstep(uFogRange.x, uFogRange.y, vDistance);
