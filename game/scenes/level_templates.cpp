@@ -24,8 +24,8 @@ using namespace mesh_builders;
 constexpr float kCardScale = 0.01f;
 constexpr glm::vec3 kCardCentre{0.0f, 1.25f, 0.0f};
 constexpr glm::vec2 kCardSize{130, 150};
-constexpr glm::vec2 kIconAt{0, 15};
-constexpr float kIconSize = 90;
+constexpr glm::vec2 kIconAt{0, 24};
+constexpr float kIconSize = 84;
 // The white rim around the coloured face, in metres.
 constexpr float kCardRim = 0.07f;
 // Meshes in front of the card's plane, towards the runner, so they never fight over depth.
@@ -88,8 +88,9 @@ GameObject& BuildIngredientItem(World& world, ItemLook look) {
     auto& icon = ui_builders::AddImage(
         ui_builders::Inactive(ui_builders::Element(world, "Icon", &card, kIconAt, glm::vec2(kIconSize))),
         ui_builders::kWhite);
-    GameObject& name = ui_builders::Element(world, "Name", &card, {0, -52}, {126, 34});
-    auto& label = ui_builders::AddSmallLabel(name, "", 22, palette::kWhite);
+    // Room for a name of two lines under the icon.
+    GameObject& name = ui_builders::Element(world, "Name", &card, {0, -46}, {124, 52});
+    auto& label = ui_builders::AddSmallLabel(name, "", 19, palette::kWhite);
     ui_builders::AddOutline(name, 2.0f);
     look(world, root, {card, bg, icon});
 

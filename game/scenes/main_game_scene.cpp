@@ -83,9 +83,9 @@ void BuildTrack(World& world) {
 // horizon so the track fades instead of ending.
 void BuildLighting(World& world) {
     engine::LightingSettings& light = world.CreateGameObject("SceneLighting").AddComponent<engine::SceneLighting>().Settings();
-    light.lightDirection = glm::normalize(glm::vec3(0.35f, -0.7f, 0.6f));
-    light.lightColor = {0.75f, 0.71f, 0.64f};
-    light.ambientColor = {0.45f, 0.44f, 0.43f};
+    light.lightDirection = glm::normalize(glm::vec3(0.35f, -0.6f, 0.72f));
+    light.lightColor = {1.0f, 0.96f, 0.88f};
+    light.ambientColor = {0.47f, 0.46f, 0.45f};
     light.skyHorizonColor = palette::kSkyHorizon;
     light.skyTopColor = palette::kSkyTop;
     light.fogColor = palette::kSkyHorizon;
@@ -148,13 +148,15 @@ PlayerController& BuildCharacter(World& world, engine::Transform& camTarget) {
     return player;
 }
 
+// An emoji over the judge's hat, a little towards the dish, turned back to face the way the
+// judge looks (a UI element faces along its -z).
 GameObject& AddEmoji(World& world, GameObject& judge, const char* name, const char* emoji) {
-    GameObject& bubble = world.CreateUIObject(name, &judge.GetTransform());
-    bubble.GetTransform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+    GameObject& bubble = ui_builders::Element(world, name, nullptr, {0, 0}, {120, 120});
+    bubble.GetTransform().SetParent(&judge.GetTransform(), false);
+    bubble.GetTransform().SetLocalPosition({-0.3f, 2.85f, 0.0f});
+    bubble.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     bubble.GetTransform().SetLocalScale(glm::vec3(0.01f));
-    auto& label = bubble.AddComponent<engine::Text>();
-    label.SetText(emoji);
-    label.SetFontSize(96);
+    ui_builders::AddLabel(bubble, emoji, 72, palette::kWhite);
     bubble.SetActive(false);
     return bubble;
 }
@@ -238,7 +240,7 @@ FinalResultScene& BuildResultStage(World& world) {
 
     // The view of the result: in front of the counter and above it, past the character that
     // stops at the finish line, onto the plate.
-    GameObject& finalView = Place(world, "FinalCam", &stage.GetTransform(), {0.4f, 3.0f, -3.4f});
+    GameObject& finalView = Place(world, "FinalCam", &stage.GetTransform(), {0.1f, 3.0f, -3.4f});
     auto& finalCam = finalView.AddComponent<engine::VirtualCamera>();
     finalCam.SetPriority(20);
     finalCam.SetLookAt(&plate.GetTransform());

@@ -6,6 +6,8 @@
 #include "engine/ui/text_effects.h"
 #include "game/fx/button_press_look.h"
 
+#include <algorithm>
+
 namespace ui_builders {
 
 using engine::GameObject;
@@ -68,7 +70,9 @@ engine::Button& AddButton(World& world, GameObject& object, std::string caption)
     GameObject& face = Stretched(world, "Face", &object);
     RectOf(face).SetOffsetMin({0.0f, kEdge});
     AddImage(face, palette::kMint, kCorner);
-    AddOutlinedLabel(Stretched(world, "Label", &face), std::move(caption), 60, 3.0f);
+    // The caption keeps to one line and to the button's height.
+    const int captionSize = std::min(60, static_cast<int>(RectOf(object).SizeDelta().y * 0.42f));
+    AddOutlinedLabel(Stretched(world, "Label", &face), std::move(caption), captionSize, 3.0f).SetWrap(false);
     auto& button = object.AddComponent<engine::Button>();
     auto& look = object.AddComponent<ButtonPressLook>();
     look.m_button = &button;

@@ -224,13 +224,14 @@ GameObject& BuildCommonStartUI(World& world) {
     });
     start.m_tapStartArea = &tapArea;
 
-    GameObject& title = Element(world, "RecipeTitle", &root, {0, 780}, {1000, 70});
+    // Over the sky, above the first door pair, so that nothing hides its pickups.
+    GameObject& title = Element(world, "RecipeTitle", &root, {0, 900}, {1000, 70});
     AddOutlinedLabel(title, "Today's recipe", 48, 3.0f);
-    GameObject& recipeName = Element(world, "RecipeName", &root, {0, 680}, {1100, 120});
+    GameObject& recipeName = Element(world, "RecipeName", &root, {0, 800}, {1100, 120});
     start.m_recipeNameTxt = &AddLabel(recipeName, "", 84, kGold);
     AddOutline(recipeName, 4.0f);
 
-    GameObject& judge = Element(world, "JudgeDialog", &root, {0, 470}, {920, 170});
+    GameObject& judge = Element(world, "JudgeDialog", &root, {0, 650}, {920, 150});
     AddImage(judge, kPanel, 40.0f);
     AddSmallLabel(Stretched(world, "Text", &judge), "Bring me the right ingredients!", 46, kInk);
     start.m_judgeDialogRoot = &judge;
@@ -253,11 +254,11 @@ struct ResultPanel {
 // Stored inactive: Init shows only the panel of the result.
 ResultPanel AddResultPanel(World& world, GameObject& root, std::string name, const glm::vec4& color,
                            const glm::vec4& titleColor, std::string title, std::string caption) {
-    GameObject& panel = Inactive(Element(world, std::move(name), &root, {0, 150}, {900, 760}));
+    GameObject& panel = Inactive(Element(world, std::move(name), &root, {0, 150}, {900, 520}));
     AddImage(panel, color, 60.0f);
-    AddLabel(Element(world, "Title", &panel, {0, 270}, {820, 110}), std::move(title), 76, titleColor);
-    AddSmallLabel(Element(world, "Caption", &panel, {0, 60}, {820, 70}), std::move(caption), 46, kInk);
-    engine::Text& dishName = AddLabel(Element(world, "DishName", &panel, {0, -50}, {820, 110}), "", 64, kInk);
+    AddLabel(Element(world, "Title", &panel, {0, 150}, {820, 110}), std::move(title), 76, titleColor);
+    AddSmallLabel(Element(world, "Caption", &panel, {0, 10}, {820, 70}), std::move(caption), 46, kInk);
+    engine::Text& dishName = AddLabel(Element(world, "DishName", &panel, {0, -100}, {820, 110}), "", 64, kInk);
     return {&panel, &dishName};
 }
 
