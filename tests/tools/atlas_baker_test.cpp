@@ -1,0 +1,131 @@
+// The baker in a process of its own, as the build runs it: its files, messages and exit status.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string errors;
+};
+
+class AtlasBakerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               (std::string("cooking_baker_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    Outcome Bake(const std::string& args) const {
+        const fs::path errFile = root / "stderr.txt";
+        const std::string command = std::string("'") + COOKING_BAKER + "' " + args + " 2>'" + errFile.string() + "'";
+        const int raw = std::system(command.c_str());
+        std::ostringstream errors;
+        errors << std::ifstream(errFile).rdbuf();
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, errors.str()};
+    }
+    void Write(const fs::path& path, const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+    nlohmann::json Read(const fs::path& path) const {
+        std::ifstream file(path);
+        return nlohmann::json::parse(file, nullptr, false);
+    }
+    std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
+
+    fs::path root;
+};
+
+TEST_F(AtlasBakerTest, SpritesAreBakedAtTheirSizesAndThoseWithoutAPictureAreLeftOutWithAWarning) {
+    Write(root / "Flags.json", R"({"name":"Flags","sprites":[
+        {"name":"flag_jpn","width":64,"height":48,"emoji":"🇯🇵"},
+        {"name":"plain","width":32,"height":32},
+        {"name":"unknown","width":32,"height":32,"emoji":"\u0378"}]})");
+    const Outcome outcome =
+        Bake("sprites " + Quoted(COOKING_EMOJI_FONT) + " " + Quoted(root / "Flags.json") + " " + Quoted(root / "out/Flags"));
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("plain has no emoji"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("sprite unknown"), std::string::npos) << outcome.errors;
+    const nlohmann::json layout = Read(root / "out/Flags.json");
+    EXPECT_EQ(layout["page"], "Flags.png");
+    ASSERT_TRUE(layout["sprites"].contains("flag_jpn"));
+    EXPECT_EQ(layout["sprites"]["flag_jpn"][2], 64);
+    EXPECT_EQ(layout["sprites"]["flag_jpn"][3], 48);
+    EXPECT_FALSE(layout["sprites"].contains("plain"));
+    EXPECT_FALSE(layout["sprites"].contains("unknown"));
+    EXPECT_TRUE(fs::exists(root / "out/Flags.png"));
+}
+
+TEST_F(AtlasBakerTest, ABrokenManifestOrFontStopsTheBuildNamingIt) {
+    Write(root / "Broken.json", "{\"sprites\": [");
+    const Outcome manifest =
+        Bake("sprites " + Quoted(COOKING_EMOJI_FONT) + " " + Quoted(root / "Broken.json") + " " + Quoted(root / "out/B"));
+    EXPECT_EQ(manifest.status, 1);
+    EXPECT_NE(manifest.errors.find("Broken.json"), std::string::npos) << manifest.errors;
+    const Outcome font = Bake("sprites " + Quoted(root / "Broken.json") + " " + Quoted(root / "Broken.json") + " " +
+                              Quoted(root / "out/B"));
+    EXPECT_EQ(font.status, 1);
+    EXPECT_NE(font.errors.find("not a font"), std::string::npos) << font.errors;
+    EXPECT_EQ(Bake("").status, 1);
+}
+
+TEST_F(AtlasBakerTest, TheCharacterListIsRewrittenOnlyWhenItChanges) {
+    Write(root / "a.cpp", "label.SetText(\"3 × 🪙\"); // é");
+    const fs::path list = root / "characters.txt";
+    ASSERT_EQ(Bake("characters " + Quoted(list) + " " + Quoted(root / "a.cpp")).status, 0);
+    std::ostringstream text;
+    text << std::ifstream(list).rdbuf();
+    EXPECT_EQ(text.str(), "U+00D7\nU+00E9\nU+1FA99\n");
+
+    // The same characters again leave the file as it was, so nothing that depends on it rebakes.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(list, old);
+    Write(root / "a.cpp", "other(\"🪙 × é\");");
+    ASSERT_EQ(Bake("characters " + Quoted(list) + " " + Quoted(root / "a.cpp")).status, 0);
+    EXPECT_EQ(fs::last_write_time(list), old);
+    Write(root / "a.cpp", "other(\"🪙 ÷\");");
+    ASSERT_EQ(Bake("characters " + Quoted(list) + " " + Quoted(root / "a.cpp")).status, 0);
+    EXPECT_NE(fs::last_write_time(list), old);
+}
+
+TEST_F(AtlasBakerTest, GlyphAtlasesHoldTheListedAndLatinCharactersWithKerning) {
+    Write(root / "characters.txt", "U+00D7\nU+1FA99\n");
+    const Outcome label = Bake("glyphs " + Quoted(COOKING_LABEL_FONT) + " 32 " + Quoted(root / "characters.txt") + " " +
+                               Quoted(root / "out/Label") + " --latin");
+    ASSERT_EQ(label.status, 0) << label.errors;
+    const nlohmann::json layout = Read(root / "out/Label.json");
+    EXPECT_TRUE(layout["distanceField"].get<bool>());
+    EXPECT_EQ(layout["pixelSize"], 32);
+    std::set<uint32_t> codes;
+    for (const auto& glyph : layout["glyphs"]) codes.insert(glyph[0].get<uint32_t>());
+    for (uint32_t expected : {0x41u, 0x20u, 0xE9u, 0xD7u}) EXPECT_TRUE(codes.contains(expected)) << expected;
+    EXPECT_FALSE(codes.contains(0x1FA99u));  // the label face has no coin
+    bool closerAV = false;
+    for (const auto& pair : layout["kerning"]) closerAV = closerAV || (pair[0] == 0x41 && pair[1] == 0x56 && pair[2] < 0);
+    EXPECT_TRUE(closerAV);
+
+    // The emoji atlas holds what the faces lack: the coin, not the sign.
+    const Outcome emoji = Bake("glyphs " + Quoted(COOKING_EMOJI_FONT) + " 32 " + Quoted(root / "characters.txt") + " " +
+                               Quoted(root / "out/Emoji") + " --except " + Quoted(COOKING_LABEL_FONT));
+    ASSERT_EQ(emoji.status, 0) << emoji.errors;
+    const nlohmann::json pictures = Read(root / "out/Emoji.json");
+    EXPECT_FALSE(pictures["distanceField"].get<bool>());
+    ASSERT_EQ(pictures["glyphs"].size(), 1u);
+    EXPECT_EQ(pictures["glyphs"][0][0], 0x1FA99);
+}
+
+}  // namespace
