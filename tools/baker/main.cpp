@@ -12,7 +12,7 @@
 #include "tools/baker/baked_output.h"
 #include "tools/baker/glyph_atlas_baker.h"
 #include "tools/baker/sprite_page_baker.h"
-#include "tools/baker/utf8_text.h"
+#include "tools/baker/file_code_points.h"
 
 #include "engine/core/utf8.h"
 

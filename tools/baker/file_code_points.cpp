@@ -1,4 +1,4 @@
-#include "tools/baker/utf8_text.h"
+#include "tools/baker/file_code_points.h"
 
 #include "engine/core/utf8.h"
 
