@@ -96,6 +96,9 @@ std::shared_ptr<SpriteAtlas::Data> SpriteAtlas::ParseData(std::string_view json,
         root = Json::parse(json.begin(), json.end());
     } catch (const Json::parse_error& failure) {
         return Fail(source, fmt::format("the manifest is not valid JSON ({0})", failure.what()), error);
+    } catch (const Json::exception& failure) {
+        // Valid syntax the reader cannot hold, such as a number beyond the double range.
+        return Fail(source, fmt::format("the manifest cannot be read ({0})", failure.what()), error);
     }
     if (!root.is_object()) return Fail(source, "the manifest must be a JSON object", error);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <limits>
 
 namespace Kavo::Database {
@@ -16,6 +17,12 @@ std::string DescribeJsonValue(const nlohmann::ordered_json& value) {
     if (value.is_number() || value.is_null()) return value.dump();
     const std::string type = value.type_name();
     return (value.is_object() || value.is_array() ? "an " : "a ") + type;
+}
+
+std::string WithoutExceptionId(const nlohmann::json::exception& error) {
+    const std::string what = error.what();
+    const size_t idEnd = what.find("] ");
+    return idEnd == std::string::npos ? what : what.substr(idEnd + 2);
 }
 
 void RecordReader::Fail(const char* field, const nlohmann::ordered_json& value, const char* expected) {
@@ -33,7 +40,9 @@ void RecordReader::Read(const char* field, float& out) {
     const nlohmann::ordered_json* value = Member(field);
     if (!value) return;
     if (!value->is_number()) return Fail(field, *value, "a number");
-    out = value->get<float>();
+    const double number = value->get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) return Fail(field, *value, "a number in float range");
+    out = static_cast<float>(number);
 }
 
 void RecordReader::Read(const char* field, int32_t& out) {

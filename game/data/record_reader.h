@@ -15,6 +15,9 @@ namespace Kavo::Database {
 // "a string", "an array", or the number itself: how an error line shows a JSON value.
 std::string DescribeJsonValue(const nlohmann::ordered_json& value);
 
+// The JSON library's message without its exception id ("[json.exception.out_of_range.406] ").
+std::string WithoutExceptionId(const nlohmann::json::exception& error);
+
 class RecordReader {
 public:
     explicit RecordReader(const nlohmann::ordered_json& record) : m_record(record) {}

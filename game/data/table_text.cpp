@@ -53,6 +53,10 @@ std::optional<nlohmann::ordered_json> ParseTableText(std::string_view tableName,
         engine::Log::Error("Table {0}: not valid JSON at line {1}, column {2} (byte {3}): {4}", tableName,
                            position.line, position.column, offset, ReasonOf(error));
         return std::nullopt;
+    } catch (const nlohmann::json::exception& error) {
+        // Valid syntax the reader cannot hold, such as a number beyond the double range.
+        engine::Log::Error("Table {0}: cannot be read: {1}", tableName, WithoutExceptionId(error));
+        return std::nullopt;
     }
     if (!table.is_object()) {
         engine::Log::Error("Table {0}: the text is {1}, not an object of records", tableName,

@@ -13,13 +13,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Kavo::Database::DescribeJsonValue;
 using Kavo::Database::RecordReader;
-
-// The reader's reason without its exception id ("parse error at line 1, column 2: ...").
-std::string ReasonOf(const nlohmann::json::parse_error& error) {
-    const std::string what = error.what();
-    const size_t idEnd = what.find("] ");
-    return idEnd == std::string::npos ? what : what.substr(idEnd + 2);
-}
+using Kavo::Database::WithoutExceptionId;
 
 // Reads one component of a vector member; returns the problem, empty when it read.
 std::string ReadComponent(const Json& vector, const char* field, const char* axis, float& out) {
@@ -67,7 +61,11 @@ std::optional<std::vector<PatternEditorData>> ReadPatternEditorDatas(std::string
     try {
         units = Json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
-        problem = "not valid JSON: " + ReasonOf(error);
+        problem = "not valid JSON: " + WithoutExceptionId(error);
+        return std::nullopt;
+    } catch (const nlohmann::json::exception& error) {
+        // Valid syntax the reader cannot hold, such as a number beyond the double range.
+        problem = "cannot be read: " + WithoutExceptionId(error);
         return std::nullopt;
     }
     if (!units.is_array()) {

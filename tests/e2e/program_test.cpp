@@ -115,10 +115,11 @@ TEST_F(ProgramTest, ATableThatDoesNotLoadStopsTheProgramNamingIt) {
         {"DishDatabase", "{\"dish_a\": {\"name\": "},
         {"IngredientDatabase", nullptr},
         {"RecipeDatabase", "[]"},
+        {"IngredientDatabase", "{\"ing_a\": {\"rarity\": -1e999}}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
-        const fs::path assets = root / c.table;
+        const fs::path assets = root / ("assets" + std::to_string(&c - cases));
         fs::copy(COOKING_TEST_ASSETS, assets, fs::copy_options::recursive);
         const fs::path file = assets / (std::string(c.table) + ".json");
         if (c.text)

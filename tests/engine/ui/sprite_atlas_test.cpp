@@ -85,6 +85,8 @@ TEST_F(SpriteAtlasTest, BrokenManifestsFailWithAClearMessage) {
         {R"({"name":"A","sprites":[{"name":"s","width":4,"height":4,"emoji":5}]})", "\"emoji\" must be a string"},
         {R"({"name":"A","sprites":[{"name":"s","width":1,"height":1},{"name":"s","width":2,"height":2}]})",
          "sprite 1: the name \"s\" is used twice"},
+        {R"({"name":"A","sprites":[{"name":"s","width":1e400,"height":4}]})", "number overflow parsing '1e400'"},
+        {R"({"name":"A","extra":-1e999,"sprites":[]})", "number overflow parsing '-1e999'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.manifest);

@@ -165,6 +165,12 @@ TEST(TableLoadTest, BrokenTextFailsWithOneErrorLineAndNoRecords) {
          "Table DishDatabase, record \"dish_a\": field \"keyIngredient\" is null, not a string"},
         {R"({"dish_a": {"IngredientDatas": ["a", 1]}})",
          "Table DishDatabase, record \"dish_a\": field \"IngredientDatas\" is an array, not a list of strings"},
+        {R"({"dish_a": {"flavorSalt": 1e400}})", "Table DishDatabase: cannot be read: number overflow parsing '1e400'"},
+        {R"({"dish_a": {"name": "A", "ignored": [-1e999]}})",
+         "Table DishDatabase: cannot be read: number overflow parsing '-1e999'"},
+        {"1e400", "Table DishDatabase: cannot be read: number overflow parsing '1e400'"},
+        {R"({"dish_a": {"flavorSalt": 1e39}})",
+         "Table DishDatabase, record \"dish_a\": field \"flavorSalt\" is 1e+39, not a number in float range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

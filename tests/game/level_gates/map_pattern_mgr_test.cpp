@@ -160,6 +160,8 @@ TEST_F(MapPatternTest, AMissingOrBrokenPatternWritesOneErrorAndBuildsNothing) {
         {R"([{"UnitName": "Obstacle", "Rotation": {"y": "90"}}])",
          broken + "unit 0: field \"Rotation.y\" is a string, not a number"},
         {R"([{"UnitName": "EndPos", "Pos": {"z": 1e39}}])", broken + "unit 0: field \"Pos.z\" is 1e+39, out of range"},
+        {R"([{"UnitName": "EndPos", "Pos": {"z": 1e400}}])", broken + "cannot be read: number overflow parsing '1e400'"},
+        {R"([{"UnitName": "EndPos", "Skip": -1e999}])", broken + "cannot be read: number overflow parsing '-1e999'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
