@@ -76,6 +76,8 @@ int RunGame(const CommandLine& options, std::ostream& report) {
     }
     engine::Log::SetFile({});
     if (world.QuitRequested() && world.QuitStatus() != 0) return Fail("the game stopped; see the log above");
+    if (const std::string& failure = world.GetPrefs().SaveFailure(); !failure.empty())
+        return Fail("progress was not saved: " + failure);
     if (options.levels > 0 && levels.LevelsFinished() < options.levels)
         return Fail("only " + std::to_string(levels.LevelsFinished()) + " of " + std::to_string(options.levels) +
                     " levels finished within " + std::to_string(frame) + " frames");

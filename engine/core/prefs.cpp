@@ -1,35 +1,107 @@
 #include "engine/core/prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
+std::string LastSystemError() { return std::strerror(errno); }
+
+// The text with each byte outside a well-formed UTF-8 sequence replaced by U+FFFD.
+std::string RepairUtf8(std::string_view text) {
+    std::string repaired;
+    repaired.reserve(text.size());
+    for (size_t offset = 0; offset < text.size();) {
+        const size_t start = offset;
+        const char32_t code = utf8::Next(text, offset);
+        // A bad byte decodes alone as U+FFFD; a real U+FFFD takes three bytes.
+        if (code == utf8::kReplacement && offset - start == 1)
+            repaired += "\xEF\xBF\xBD";
+        else
+            repaired += text.substr(start, offset - start);
+    }
+    return repaired;
+}
+
 bool WriteFileDurably(const std::filesystem::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            const int cause = n < 0 ? errno : ENOSPC;
             ::close(fd);
+            errno = cause;
             return false;
         }
         written += static_cast<size_t>(n);
     }
     const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    const int cause = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!synced) errno = cause;
+    return synced && closed;
+}
+
+// Makes a rename in the folder survive a power cut. A file system that cannot flush a folder
+// (EINVAL) has nothing more to do.
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int cause = errno;
+    ::close(fd);
+    errno = cause;
+    return synced;
+}
+
+std::string Describe(const Prefs::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return fmt::format("the text \"{0}\"", *text);
+    if (const auto* number = std::get_if<float>(&value)) return fmt::format("{0}", *number);
+    return std::to_string(std::get<int>(value));
+}
+
+// The stored JSON value as a preference, or why it cannot be one; nullopt for a kind the file
+// must not hold at all (the file is then damaged).
+std::optional<std::variant<Prefs::Value, std::string>> ReadValue(const nlohmann::json& value) {
+    constexpr int64_t kMin = std::numeric_limits<int>::min();
+    constexpr int64_t kMax = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > static_cast<uint64_t>(kMax))
+            return fmt::format("{0} is out of the int range", value.dump());
+        return Prefs::Value(value.get<int>());
+    }
+    if (value.is_number_integer()) {
+        const int64_t number = value.get<int64_t>();
+        if (number < kMin || number > kMax) return fmt::format("{0} is out of the int range", value.dump());
+        return Prefs::Value(static_cast<int>(number));
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (!(std::abs(number) <= std::numeric_limits<float>::max()))
+            return fmt::format("{0} is out of the float range", value.dump());
+        return Prefs::Value(static_cast<float>(number));
+    }
+    if (value.is_string()) return Prefs::Value(value.get<std::string>());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -44,7 +116,32 @@ Prefs::Prefs(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {
                    error ? error.message() : "not a folder");
         return;
     }
+    if (!CheckWritable()) return;
     Load();
+}
+
+// A save must be possible before anything is played: a temporary file written, renamed and
+// removed.
+bool Prefs::CheckWritable() {
+    const std::filesystem::path probe = m_dataDir / (std::string(kFileName) + ".probe");
+    std::filesystem::path renamed = probe;
+    renamed += "-renamed";
+    std::error_code error;
+    std::string problem;
+    if (!WriteFileDurably(probe, "probe\n")) {
+        problem = fmt::format("cannot write {0}: {1}", probe.string(), LastSystemError());
+    } else {
+        std::filesystem::rename(probe, renamed, error);
+        if (error) problem = fmt::format("cannot rename {0}: {1}", probe.string(), error.message());
+    }
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    if (problem.empty() && !std::filesystem::remove(renamed, error))
+        problem = fmt::format("cannot remove {0}: {1}", renamed.string(), error.message());
+    if (problem.empty()) return true;
+    m_usable = false;
+    Log::Error("Data folder {0} is not usable: {1}", m_dataDir.string(), problem);
+    return false;
 }
 
 std::filesystem::path Prefs::FilePath() const { return m_dataDir.empty() ? m_dataDir : m_dataDir / kFileName; }
@@ -52,22 +149,29 @@ std::filesystem::path Prefs::FilePath() const { return m_dataDir.empty() ? m_dat
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
     const auto it = m_values.find(key);
     if (it == m_values.end()) return defaultValue;
-    const int* value = std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    if (const int* value = std::get_if<int>(&it->second)) return *value;
+    const float* number = std::get_if<float>(&it->second);
+    if (number && std::trunc(*number) == *number && *number >= -2147483648.0f && *number < 2147483648.0f)
+        return static_cast<int>(*number);
+    ReportBadValue(key, fmt::format("{0} is not a whole number in the int range", Describe(it->second)));
+    return defaultValue;
 }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) const {
     const auto it = m_values.find(key);
     if (it == m_values.end()) return defaultValue;
-    const float* value = std::get_if<float>(&it->second);
-    return value ? *value : defaultValue;
+    if (const float* value = std::get_if<float>(&it->second)) return *value;
+    if (const int* value = std::get_if<int>(&it->second)) return static_cast<float>(*value);
+    ReportBadValue(key, fmt::format("{0} is not a number", Describe(it->second)));
+    return defaultValue;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
     const auto it = m_values.find(key);
     if (it == m_values.end()) return defaultValue;
-    const std::string* value = std::get_if<std::string>(&it->second);
-    return value ? *value : defaultValue;
+    if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+    ReportBadValue(key, fmt::format("{0} is not a text", Describe(it->second)));
+    return defaultValue;
 }
 
 void Prefs::Reload() {
@@ -76,13 +180,19 @@ void Prefs::Reload() {
 }
 
 void Prefs::Load() {
+    m_reportedKeys.clear();
+    m_copyKept = false;
     const std::filesystem::path file = FilePath();
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return;
+    // Never opened unless it is a plain file: a pipe would block the start for ever.
+    std::ifstream in;
+    if (status.type() == std::filesystem::file_type::regular) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
         m_usable = false;
-        Log::Error("Preferences file {0} cannot be read; progress will not be saved this run", file.string());
+        Log::Error("Preferences file {0} cannot be read{1}; progress will not be saved this run", file.string(),
+                   status.type() == std::filesystem::file_type::regular ? "" : " (it is not a regular file)");
         return;
     }
     std::ostringstream text;
@@ -93,22 +203,23 @@ void Prefs::Load() {
         return;
     }
     std::map<std::string, Value> values;
+    std::vector<std::pair<std::string, std::string>> refused;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX)
-            values[key] = value.get<int>();
-        else if (value.is_number_float())
-            values[key] = value.get<float>();
-        else if (value.is_string())
-            values[key] = value.get<std::string>();
-        else {
+        auto read = ReadValue(value);
+        if (!read) {
             SetAsideDamaged("the value of \"" + key + "\" is not an int, float or string");
             return;
         }
+        if (auto* problem = std::get_if<std::string>(&*read))
+            refused.emplace_back(key, std::move(*problem));
+        else
+            values[key] = std::get<Value>(std::move(*read));
     }
     m_values = std::move(values);
+    for (const auto& [key, problem] : refused) ReportBadValue(key, problem);
 }
 
-void Prefs::SetAsideDamaged(const std::string& reason) {
+std::filesystem::path Prefs::AsidePath() const {
     const std::filesystem::path file = FilePath();
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch()).count();
@@ -119,6 +230,13 @@ void Prefs::SetAsideDamaged(const std::string& reason) {
         aside = file;
         aside += copy > 0 ? fmt::format(".damaged-{}-{}", stamp, copy) : fmt::format(".damaged-{}", stamp);
     }
+    return aside;
+}
+
+void Prefs::SetAsideDamaged(const std::string& reason) {
+    const std::filesystem::path file = FilePath();
+    const std::filesystem::path aside = AsidePath();
+    std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
         // Keep the damaged file where it is and refuse to write over it.
@@ -131,6 +249,26 @@ void Prefs::SetAsideDamaged(const std::string& reason) {
                  file.string(), reason, aside.string());
 }
 
+void Prefs::KeepCopyAside() const {
+    if (m_copyKept || m_dataDir.empty()) return;
+    const std::filesystem::path file = FilePath();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return;
+    const std::filesystem::path aside = AsidePath();
+    m_copyKept = std::filesystem::copy_file(file, aside, error);
+    if (m_copyKept)
+        Log::Warning("Preferences file {0} is kept as {1} as it was read", file.string(), aside.string());
+    else
+        Log::Error("Preferences file {0} could not be copied to {1}: {2}", file.string(), aside.string(),
+                   error.message());
+}
+
+void Prefs::ReportBadValue(const std::string& key, const std::string& problem) const {
+    if (!m_reportedKeys.insert(key).second) return;
+    Log::Warning("Preference {0} is unusable ({1}); it reads as its default", key, problem);
+    KeepCopyAside();
+}
+
 void Prefs::SetFloat(const std::string& key, float value) {
     // JSON has no infinities or NaN: such a value would read back as a damaged file.
     if (!std::isfinite(value)) {
@@ -140,30 +278,51 @@ void Prefs::SetFloat(const std::string& key, float value) {
     m_values[key] = value;
 }
 
+void Prefs::SetString(const std::string& key, std::string value) {
+    std::string repaired = RepairUtf8(value);
+    if (repaired != value)
+        Log::Warning("Preference {0}: the text is not valid UTF-8; each bad byte is kept as U+FFFD", key);
+    m_values[key] = std::move(repaired);
+}
+
+bool Prefs::FailSave(const std::string& message) {
+    if (!m_lastSaveFailed)
+        Log::Error("Preferences not saved: {0}; the values stay in memory and the next save tries again", message);
+    m_lastSaveFailed = true;
+    if (m_saveFailure.empty()) m_saveFailure = message;
+    return false;
+}
+
 bool Prefs::Save() {
     if (m_dataDir.empty()) return true;
     if (!m_usable) {
         Log::Error("Preferences not saved: the data folder {0} is not usable", m_dataDir.string());
         return false;
     }
+    // Keys in their map order, each set in logarithmic time: a save stays linear in the keys.
     nlohmann::json json = nlohmann::json::object();
     for (const auto& entry : m_values)
         std::visit([&json, &entry](const auto& v) { json[entry.first] = v; }, entry.second);
+    // Every string is valid UTF-8 already; the replacing dump only guards keys.
+    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const std::filesystem::path file = FilePath();
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     std::error_code error;
-    if (!WriteFileDurably(temporary, json.dump(2) + "\n")) {
-        Log::Error("Preferences not saved: cannot write {0}", temporary.string());
+    if (!WriteFileDurably(temporary, text)) {
+        const std::string cause = LastSystemError();
         std::filesystem::remove(temporary, error);
-        return false;
+        return FailSave(fmt::format("cannot write {0}: {1}", temporary.string(), cause));
     }
     std::filesystem::rename(temporary, file, error);
     if (error) {
-        Log::Error("Preferences not saved: cannot replace {0}: {1}", file.string(), error.message());
+        const std::string cause = error.message();
         std::filesystem::remove(temporary, error);
-        return false;
+        return FailSave(fmt::format("cannot replace {0}: {1}", file.string(), cause));
     }
+    if (!SyncFolder(m_dataDir))
+        return FailSave(fmt::format("cannot flush the folder {0}: {1}", m_dataDir.string(), LastSystemError()));
+    m_lastSaveFailed = false;
     return true;
 }
 

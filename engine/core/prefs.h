@@ -1,10 +1,13 @@
 #pragma once
 // Preferences: integer, float and string values by key, kept in a small readable JSON file in
-// the data folder. Save() writes atomically (temporary file, flush, rename). A damaged file reads
-// as defaults and is moved aside with a warning, so it is never silently overwritten.
+// the data folder. Save() writes atomically (temporary file, flush, rename, flush of the folder).
+// A damaged file reads as defaults and is moved aside with a warning, so it is never silently
+// overwritten; a single stored value that cannot be used (out of range, of another kind than
+// asked for) reads as its default with a warning and a copy of the file kept aside.
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -19,32 +22,53 @@ public:
 
     static constexpr const char* kFileName = "prefs.json";
     std::filesystem::path FilePath() const;
-    // False when the data folder could not be created or the file could not be read.
+    // False when the data folder could not be created or written, or the file could not be read.
     bool Usable() const { return m_usable; }
 
     bool HasKey(const std::string& key) const { return m_values.contains(key); }
+    // A whole float in int range reads as that int. A value of another kind reads as the
+    // default and is reported (see ReportBadValue); so are the other getters.
     int GetInt(const std::string& key, int defaultValue = 0) const;
+    // An int reads as the float.
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
     void SetInt(const std::string& key, int value) { m_values[key] = value; }
     // A value that is not a finite number is refused with a warning; the old value stays.
     void SetFloat(const std::string& key, float value);
-    void SetString(const std::string& key, std::string value) { m_values[key] = std::move(value); }
+    // Text that is not valid UTF-8 is repaired (U+FFFD for each bad byte) with a warning.
+    void SetString(const std::string& key, std::string value);
     void DeleteKey(const std::string& key) { m_values.erase(key); }
     void DeleteAll() { m_values.clear(); }
 
-    // Writes every value to disk; false (with an error line) when it could not.
+    // A stored value its reader cannot use: one warning per key, and the file as it was read is
+    // copied aside once, so the next save cannot lose what it held.
+    void ReportBadValue(const std::string& key, const std::string& problem) const;
+
+    // Writes every value to disk; false when it could not. The values stay in memory and the
+    // next save tries again; only the first of a run of failed saves writes an error line.
     bool Save();
+    // What went wrong in the first save of this object that failed; empty while none has.
+    const std::string& SaveFailure() const { return m_saveFailure; }
     // Reads the file again, replacing the values in memory.
     void Reload();
 
 private:
     void Load();
+    bool CheckWritable();
+    bool FailSave(const std::string& message);
+    // A free name beside the file: prefs.json.damaged-<time>[-n].
+    std::filesystem::path AsidePath() const;
     void SetAsideDamaged(const std::string& reason);
+    void KeepCopyAside() const;
 
     std::filesystem::path m_dataDir;
     std::map<std::string, Value> m_values;
     bool m_usable = true;
+    bool m_lastSaveFailed = false;
+    std::string m_saveFailure;
+    // Reports since the file was last read or written: each key warns once, one copy is kept.
+    mutable std::set<std::string> m_reportedKeys;
+    mutable bool m_copyKept = false;
 };
 
 }  // namespace engine

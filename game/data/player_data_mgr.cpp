@@ -7,6 +7,9 @@
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 engine::Prefs& Store() { return engine::World::Current().GetPrefs(); }
@@ -32,9 +35,15 @@ void PlayerDataMgr::SetName(const std::string& name) {
     Announce(EGameEventTypes::ON_PLAYER_NAME_CHANGE, {});
 }
 
-int PlayerDataMgr::Coin() const { return Store().GetInt(PLAYER_COIN_KEY, 0); }
+int PlayerDataMgr::Coin() const {
+    const int coin = Store().GetInt(PLAYER_COIN_KEY, 0);
+    if (coin >= 0) return coin;
+    Store().ReportBadValue(PLAYER_COIN_KEY, std::to_string(coin) + " coins is out of range");
+    return 0;
+}
 
 void PlayerDataMgr::SetCoin(int coin) {
+    coin = std::max(coin, 0);
     Store().SetInt(PLAYER_COIN_KEY, coin);
     Store().Save();
     Announce(EGameEventTypes::ON_PLAYER_COIN_CHANGE, coin);

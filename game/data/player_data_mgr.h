@@ -18,9 +18,10 @@ public:
     // Sends ON_PLAYER_NAME_CHANGE without payload after saving.
     void SetName(const std::string& name);
 
-    // 0 when never stored.
+    // 0 when never stored; a stored value that is not a whole number of at least 0 reads as 0
+    // and is reported by the store (a warning, the file kept aside).
     int Coin() const;
-    // Sends ON_PLAYER_COIN_CHANGE with the new total after saving.
+    // Below 0 stores 0. Sends ON_PLAYER_COIN_CHANGE with the new total after saving.
     void SetCoin(int coin);
 
 private:

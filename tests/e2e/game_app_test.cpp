@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,16 +103,49 @@ TEST_F(GameAppTest, ABrokenTableStopsTheGameAtBootNamingTheTable) {
     EXPECT_NE(errors.find("DishDatabase"), std::string::npos);
 }
 
+// A data folder where progress cannot be kept stops the game before anything is played.
 TEST_F(GameAppTest, AnUnusableDataFolderStopsTheGameWithAClearMessage) {
     std::ofstream(root / "taken") << "a file, not a folder";
+    fs::create_directories(root / "piped");
+    ASSERT_EQ(::mkfifo((root / "piped" / "prefs.json").c_str(), 0644), 0);
+    const std::string folders[] = {
+        (root / "taken" / "data").string(),  // a file where the folder should be
+        "/proc/self",                        // a folder no file can be written in
+        (root / "piped").string(),           // a pipe in place of the preferences file
+    };
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        testing::internal::CaptureStderr();
+        std::string out;
+        const int status = Run({"--headless", "--autoplay=perfect", "--levels", "1", "--data-dir", folder}, out);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(out.empty());
+        EXPECT_NE(errors.find("cannot use the data folder"), std::string::npos) << errors;
+    }
+}
+
+// Saves that fail after the start (here a folder stands where the temporary file goes) are
+// said once, the game plays on with its values in memory, and the run ends with status 1
+// naming the failure instead of reporting success.
+TEST_F(GameAppTest, ASaveThatFailsDuringTheRunEndsItWithStatusOneNamingTheFailure) {
+    const fs::path data = root / "data";
+    fs::create_directories(data / "prefs.json.tmp" / "in the way");
     testing::internal::CaptureStderr();
     std::string out;
-    const int status = Run({"--headless", "--autoplay=perfect", "--levels", "1", "--data-dir",
-                            (root / "taken" / "data").string()},
+    const int status = Run({"--headless", "--autoplay=perfect", "--levels", "2", "--seed", "5", "--data-dir",
+                            data.string(), "--report=jsonl"},
                            out);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
-    EXPECT_NE(errors.find("cannot use the data folder"), std::string::npos);
+    EXPECT_EQ(Lines(out).size(), 2u);
+    const std::string failure = "progress was not saved: cannot write " + (data / "prefs.json.tmp").string();
+    EXPECT_NE(errors.find("cooking-runner: " + failure), std::string::npos) << errors;
+    size_t said = 0;
+    for (size_t at = errors.find("Preferences not saved"); at != std::string::npos;
+         at = errors.find("Preferences not saved", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << errors;
 }
 
 }  // namespace

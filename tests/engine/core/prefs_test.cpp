@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -27,6 +33,12 @@ protected:
     void WriteFile(const std::string& text) {
         fs::create_directories(dir);
         std::ofstream(dir / Prefs::kFileName) << text;
+    }
+
+    static bool AnErrorSays(const LogCapture& capture, std::string_view words) {
+        for (const LogEntry& entry : capture.Entries())
+            if (entry.level == LogLevel::Error && entry.message.find(words) != std::string::npos) return true;
+        return false;
     }
 
     int DamagedCopies() const {
@@ -109,6 +121,207 @@ TEST_F(PrefsTest, AFloatThatIsNotAFiniteNumberIsRefusedSoTheFileStaysReadable) {
     EXPECT_EQ(reread.GetInt("PLAYER_COIN_KEY"), 300);
     EXPECT_FLOAT_EQ(reread.GetFloat("volume"), 0.5f);
     EXPECT_FALSE(reread.HasKey("gain"));
+}
+
+// Whatever is set and saved reads back as it was, with no warning and nothing kept aside.
+TEST_F(PrefsTest, EveryKindOfValueSurvivesARoundTrip) {
+    const std::vector<std::pair<std::string, Prefs::Value>> values = {
+        {"int zero", 0},
+        {"int min", std::numeric_limits<int>::min()},
+        {"int max", std::numeric_limits<int>::max()},
+        {"float half", 0.5f},
+        {"float max", std::numeric_limits<float>::max()},
+        {"float lowest", std::numeric_limits<float>::lowest()},
+        {"float smallest", std::numeric_limits<float>::denorm_min()},
+        {"float negative zero", -0.0f},
+        {"float whole", 300.0f},
+        {"text empty", std::string()},
+        {"text quotes", std::string("Chef \"Ana\" \\ \n\t")},
+        {"text emoji", std::string("\xF0\x9F\x8D\x85 Jos\xC3\xA9")},
+        {"text control", std::string("\x01\x1F", 2)},
+    };
+    {
+        Prefs prefs(dir);
+        for (const auto& [key, value] : values) {
+            if (const int* number = std::get_if<int>(&value)) prefs.SetInt(key, *number);
+            if (const float* number = std::get_if<float>(&value)) prefs.SetFloat(key, *number);
+            if (const std::string* text = std::get_if<std::string>(&value)) prefs.SetString(key, *text);
+        }
+        ASSERT_TRUE(prefs.Save());
+    }
+    LogCapture capture;
+    Prefs reread(dir);
+    for (const auto& [key, value] : values) {
+        SCOPED_TRACE(key);
+        if (const int* number = std::get_if<int>(&value)) {
+            EXPECT_EQ(reread.GetInt(key, 7), *number);
+        } else if (const float* real = std::get_if<float>(&value)) {
+            EXPECT_EQ(reread.GetFloat(key, 7.0f), *real);
+            EXPECT_EQ(std::signbit(reread.GetFloat(key)), std::signbit(*real));
+        } else {
+            EXPECT_EQ(reread.GetString(key, "-"), std::get<std::string>(value));
+        }
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(DamagedCopies(), 0);
+}
+
+// A stored value the loader cannot hold reads as its key's default with one warning; the rest
+// of the file reads, the file as it was is copied aside, and the next save writes a file that
+// reads back clean.
+TEST_F(PrefsTest, AStoredValueOutOfRangeReadsAsItsDefaultAndTheFileIsCopiedAside) {
+    struct Case {
+        const char* value;
+        bool isInt;
+    };
+    const Case cases[] = {
+        {"1e39", false}, {"-1e39", false}, {"3.5e38", false}, {"2147483648", true},
+        {"-2147483649", true}, {"18446744073709551615", true}, {"9223372036854775807", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        fs::remove_all(dir);
+        const std::string text = std::string(R"({"PLAYER_COIN_KEY": 300, "odd": )") + c.value + "}";
+        WriteFile(text);
+        {
+            LogCapture capture;
+            Prefs prefs(dir);
+            EXPECT_EQ(capture.Count(LogLevel::Warning), 2);  // the value, and the copy kept
+            EXPECT_EQ(prefs.GetInt("PLAYER_COIN_KEY"), 300);
+            EXPECT_FALSE(prefs.HasKey("odd"));
+            EXPECT_EQ(c.isInt ? prefs.GetInt("odd", 7) : prefs.GetFloat("odd", 7.0f), 7);
+            ASSERT_EQ(DamagedCopies(), 1);
+            for (const auto& entry : fs::directory_iterator(dir)) {
+                if (!entry.path().filename().string().starts_with("prefs.json.damaged-")) continue;
+                std::ifstream in(entry.path());
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+            }
+            ASSERT_TRUE(prefs.Save());
+        }
+        LogCapture capture;
+        Prefs reread(dir);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+        EXPECT_EQ(reread.GetInt("PLAYER_COIN_KEY"), 300);
+        EXPECT_EQ(DamagedCopies(), 1);
+    }
+}
+
+// Asking for another kind than the one stored: a whole float reads as an int, an int as a
+// float; anything else is the default with one warning per key and one copy of the file.
+TEST_F(PrefsTest, AValueOfAnotherKindIsConvertedOnlyWhenExact) {
+    WriteFile(R"({"whole": 300.0, "exp": 1e2, "half": 2.5, "huge": 3e9, "int": 3, "text": "300"})");
+    LogCapture capture;
+    Prefs prefs(dir);
+    EXPECT_EQ(prefs.GetInt("whole"), 300);
+    EXPECT_EQ(prefs.GetInt("exp"), 100);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("int"), 3.0f);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(DamagedCopies(), 0);
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(prefs.GetInt("half", -1), -1);
+        EXPECT_EQ(prefs.GetInt("huge", -1), -1);
+        EXPECT_EQ(prefs.GetInt("text", -1), -1);
+        EXPECT_EQ(prefs.GetFloat("text", -1.0f), -1.0f);
+        EXPECT_EQ(prefs.GetString("int", "-"), "-");
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 4 + 1);  // half, huge, text, int; the copy
+    EXPECT_EQ(DamagedCopies(), 1);
+}
+
+// A text that is not UTF-8 (typed from raw bytes) is repaired with a warning: the save works
+// and the file reads back.
+TEST_F(PrefsTest, TextThatIsNotUtf8IsRepairedSoTheSaveNeverFails) {
+    const std::string bad = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text;
+        std::string repaired;
+    };
+    const Case cases[] = {
+        {"Jos\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8D\x85 \xEF\xBF\xBD", "Jos\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8D\x85 \xEF\xBF\xBD"},
+        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF, the last code point
+        {"Jos\xE9", "Jos" + bad},                     // a Latin-1 byte
+        {"\x80x", bad + "x"},                         // a lone continuation byte
+        {"\xC0\x80", bad + bad},                      // an overlong NUL
+        {"\xED\xA0\x80", bad + bad + bad},            // a surrogate
+        {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // past U+10FFFF
+        {"\xE2\x82", bad + bad},                      // cut short at the end
+        {"\xE2\x82x", bad + bad + "x"},               // cut short before a letter
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        Prefs prefs;
+        LogCapture capture;
+        prefs.SetString("PLAYER_NAME_KEY", c.text);
+        EXPECT_EQ(prefs.GetString("PLAYER_NAME_KEY"), c.repaired);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), c.text == c.repaired ? 0 : 1);
+    }
+    {
+        Prefs prefs(dir);
+        LogCapture capture;
+        prefs.SetString("PLAYER_NAME_KEY", "Jos\xe9");
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+        EXPECT_EQ(prefs.GetString("PLAYER_NAME_KEY"), "Jos\xEF\xBF\xBD");
+        prefs.SetInt("key \xff", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    LogCapture capture;
+    Prefs reread(dir);
+    EXPECT_EQ(reread.GetString("PLAYER_NAME_KEY"), "Jos\xEF\xBF\xBD");
+    EXPECT_EQ(reread.GetInt("key \xEF\xBF\xBD"), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+}
+
+// A file in place of prefs.json that is not a plain file is refused at once; a pipe is never
+// opened (that would wait for a writer for ever).
+TEST_F(PrefsTest, APrefsFileThatIsNotARegularFileIsRefusedWithoutBlocking) {
+    const std::function<void(const fs::path&)> makers[] = {
+        [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+        [](const fs::path& file) { fs::create_directories(file / "inner"); },
+    };
+    for (const auto& make : makers) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        make(dir / Prefs::kFileName);
+        LogCapture capture;
+        Prefs prefs(dir);
+        EXPECT_FALSE(prefs.Usable());
+        EXPECT_TRUE(AnErrorSays(capture, "(it is not a regular file)"));
+        EXPECT_FALSE(prefs.Save());
+    }
+}
+
+// A folder where no file can be written is unusable from the start, before anything is played.
+TEST_F(PrefsTest, AFolderThatCannotBeWrittenIsUnusableFromTheStart) {
+    LogCapture capture;
+    Prefs prefs("/proc/self");
+    EXPECT_FALSE(prefs.Usable());
+    EXPECT_TRUE(AnErrorSays(capture, "Data folder /proc/self is not usable: cannot write /proc/self/prefs.json.probe"));
+    EXPECT_FALSE(prefs.Save());
+}
+
+// A save that fails later keeps the values in memory and says so once; the next save that can
+// write stores them. The first failure is kept for the run's end.
+TEST_F(PrefsTest, AFailedSaveIsSaidOnceAndTheNextSaveStoresTheValues) {
+    Prefs prefs(dir);
+    ASSERT_TRUE(prefs.Usable());
+    const fs::path blocker = dir / "prefs.json.tmp" / "in the way";
+    fs::create_directories(blocker);
+    LogCapture capture;
+    prefs.SetInt("PLAYER_COIN_KEY", 100);
+    EXPECT_FALSE(prefs.Save());
+    prefs.SetInt("PLAYER_COIN_KEY", 200);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_NE(prefs.SaveFailure().find("cannot write " + (dir / "prefs.json.tmp").string()), std::string::npos)
+        << prefs.SaveFailure();
+    EXPECT_EQ(prefs.GetInt("PLAYER_COIN_KEY"), 200);
+    EXPECT_FALSE(fs::exists(dir / Prefs::kFileName));
+    fs::remove_all(dir / "prefs.json.tmp");
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(Prefs(dir).GetInt("PLAYER_COIN_KEY"), 200);
+    EXPECT_FALSE(prefs.SaveFailure().empty());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir), {}), std::vector<fs::path>{dir / Prefs::kFileName});
 }
 
 TEST_F(PrefsTest, UnusableDataFolderReportsAndRefusesToSave) {

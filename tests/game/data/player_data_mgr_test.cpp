@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <variant>
@@ -84,7 +85,7 @@ TEST_F(PlayerDataMgrTest, EachWriteStoresSavesThenAnnounces) {
     const Case cases[] = {
         {"coins", [](PlayerDataMgr& p) { p.SetCoin(p.Coin() + 100); }, {EGameEventTypes::ON_PLAYER_COIN_CHANGE}, 350, 350, "Ana", 4},
         {"same coins again", [](PlayerDataMgr& p) { p.SetCoin(250); }, {EGameEventTypes::ON_PLAYER_COIN_CHANGE}, 250, 250, "Ana", 4},
-        {"negative coins", [](PlayerDataMgr& p) { p.SetCoin(-5); }, {EGameEventTypes::ON_PLAYER_COIN_CHANGE}, -5, -5, "Ana", 4},
+        {"negative coins stop at none", [](PlayerDataMgr& p) { p.SetCoin(-5); }, {EGameEventTypes::ON_PLAYER_COIN_CHANGE}, 0, 0, "Ana", 4},
         {"name", [](PlayerDataMgr& p) { p.SetName("Chef Bo"); }, {EGameEventTypes::ON_PLAYER_NAME_CHANGE}, std::monostate{}, 250, "Chef Bo", 4},
         {"empty name", [](PlayerDataMgr& p) { p.SetName(""); }, {EGameEventTypes::ON_PLAYER_NAME_CHANGE}, std::monostate{}, 250, "", 4},
         {"map level", [](PlayerDataMgr& p) { p.SetMapLevel(7); }, {}, {}, 250, "Ana", 7},
@@ -164,6 +165,55 @@ TEST_F(PlayerDataMgrTest, ADamagedPrefsFileReadsAsDefaultsAndTheNextWriteSavesAf
         for (const auto& entry : fs::directory_iterator(dir))
             if (entry.path().filename().string().starts_with("prefs.json.damaged-")) ++asideCopies;
         EXPECT_EQ(asideCopies, 1);
+        listener.reset();
+        world.reset();
+    }
+}
+
+// Stored coins are read only when they are a whole number from 0 to the int maximum; anything
+// else reads as none with a warning, and the file as it was is kept aside before the next save
+// writes over it.
+TEST_F(PlayerDataMgrTest, StoredCoinsOfAnotherKindOrRangeReadAsNoneAndTheFileIsKept) {
+    struct Case {
+        const char* stored;
+        int coins;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"300", 300, false},
+        {"300.0", 300, false},
+        {"1e2", 100, false},
+        {"2147483547", 2147483547, false},
+        {"\"300\"", 0, true},
+        {"2.5", 0, true},
+        {"-1", 0, true},
+        {"-2147483649", 0, true},
+        {"18446744073709551615", 0, true},
+        {"1e39", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string text = std::string(R"({"PLAYER_COIN_KEY": )") + c.stored + R"(, "PLAYER_NAME_KEY": "Ana"})";
+        std::ofstream(dir / engine::Prefs::kFileName) << text;
+        engine::LogCapture capture;
+        PlayerDataMgr& player = StartGame();
+        EXPECT_EQ(player.Coin(), c.coins);
+        EXPECT_EQ(player.Coin(), c.coins);
+        EXPECT_EQ(player.Name(), "Ana");
+        player.SetCoin(player.Coin() + 100);
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (!entry.path().filename().string().starts_with("prefs.json.damaged-")) continue;
+            std::ifstream in(entry.path());
+            kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_EQ(kept, c.kept ? std::vector<std::string>{text} : std::vector<std::string>{});
+        // One warning for the value and one for the copy, however often the coins are read.
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.kept ? 2 : 0);
+        EXPECT_EQ(Saved().GetInt("PLAYER_COIN_KEY"), c.coins + 100);
+        EXPECT_EQ(Saved().GetString("PLAYER_NAME_KEY"), "Ana");
         listener.reset();
         world.reset();
     }
