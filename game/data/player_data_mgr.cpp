@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -47,4 +48,9 @@ void PlayerDataMgr::SetCoin(int coin) {
     Store().SetInt(PLAYER_COIN_KEY, coin);
     Store().Save();
     Announce(EGameEventTypes::ON_PLAYER_COIN_CHANGE, coin);
+}
+
+int PlayerDataMgr::CoinAfterGain(int coins) const {
+    const int coin = Coin();  // at least 0, so only a gain can overflow
+    return coins > std::numeric_limits<int>::max() - coin ? std::numeric_limits<int>::max() : coin + coins;
 }

@@ -23,6 +23,10 @@ public:
     int Coin() const;
     // Below 0 stores 0. Sends ON_PLAYER_COIN_CHANGE with the new total after saving.
     void SetCoin(int coin);
+    // The stored total plus the coins, stopping at the int maximum.
+    int CoinAfterGain(int coins) const;
+    // Stores CoinAfterGain(coins) as SetCoin does.
+    void AddCoin(int coins) { SetCoin(CoinAfterGain(coins)); }
 
 private:
     static constexpr const char* PLAYER_MAP_LEVEL_KEY = "PLAYER_MAP_LEVEL_KEY";

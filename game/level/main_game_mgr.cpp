@@ -145,6 +145,7 @@ void MainGameMgr::PlayMoneyAnim(int getCoin, glm::vec3 targetAnimPos, std::funct
         if (!self) return;
         auto& data = Kavo::Singleton<PlayerDataMgr>::Instance();
         const int start = data.Coin();
+        const int end = data.CoinAfterGain(getCoin);
         auto counter = std::make_shared<int>(start);
         engine::DOInt([counter] { return *counter; },
                       [counter](int value) {
@@ -155,11 +156,10 @@ void MainGameMgr::PlayMoneyAnim(int getCoin, glm::vec3 targetAnimPos, std::funct
                           hud->UpdateCoinTxt(value);
                           hud->PlayMoneyFlyAnim();
                       },
-                      start + getCoin, 1.2f)
+                      end, 1.2f)
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([getCoin, finishCb] {
-                auto& store = Kavo::Singleton<PlayerDataMgr>::Instance();
-                store.SetCoin(store.Coin() + getCoin);
+                Kavo::Singleton<PlayerDataMgr>::Instance().AddCoin(getCoin);
                 if (finishCb) finishCb();
             });
     });

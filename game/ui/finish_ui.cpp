@@ -40,6 +40,7 @@ void FinishUI::Init(bool isWin, const std::string& resultDishID, int getCoin) {
     m_loseDishName->SetText(dishName);
     m_coinGroup->SetAlpha(0.0f);
     m_currentCoinVale = 0;
+    if (m_getCoin >= 1) StoreReward();
 
     engine::Transform& panel = isWin ? *m_winBg : *m_loseBg;
     panel.GetGameObject().SetActive(false);
@@ -78,6 +79,15 @@ void FinishUI::OnClickNext() {
     });
 }
 
+// The reward is stored as soon as the level's result is shown, so quitting during the
+// animations loses nothing; the HUD keeps the old total until its count-up shows the gain.
+void FinishUI::StoreReward() {
+    PlayerDataMgr& playerData = Kavo::Singleton<PlayerDataMgr>::Instance();
+    m_coinsBefore = playerData.Coin();
+    playerData.AddCoin(m_getCoin);
+    if (MainHUD* hud = Hud()) hud->UpdateCoinTxt(m_coinsBefore);
+}
+
 void FinishUI::UpdateCoinTxt() { m_coinTxt->SetText(std::to_string(m_currentCoinVale)); }
 
 void FinishUI::OnWinMoveFinish() {
@@ -91,17 +101,14 @@ void FinishUI::OnWinMoveFinish() {
 void FinishUI::OnMoneyAnimFlyFinish() {
     if (!Actived() || m_hasPlayMoneyAnim) return;
     m_hasPlayMoneyAnim = true;
-    m_currentCoinVale = Kavo::Singleton<PlayerDataMgr>::Instance().Coin();
+    m_currentCoinVale = m_coinsBefore;
     CountCoinsTo(
-        m_currentCoinVale + m_getCoin, kHudCountTime, [this] { ShowHudCoins(); }, [this] { OnAddMoneyAnimFinish(); });
+        Kavo::Singleton<PlayerDataMgr>::Instance().Coin(), kHudCountTime, [this] { ShowHudCoins(); },
+        [this] { OnAddMoneyAnimFinish(); });
 }
 
 // Runs only while the window lives: the count-up's tween is tied to it.
-void FinishUI::OnAddMoneyAnimFinish() {
-    PlayerDataMgr& playerData = Kavo::Singleton<PlayerDataMgr>::Instance();
-    playerData.SetCoin(playerData.Coin() + m_getCoin);
-    SendNextEvent();
-}
+void FinishUI::OnAddMoneyAnimFinish() { SendNextEvent(); }
 
 void FinishUI::Reset() {
     if (engine::GameObject* effect = m_victoryEffect.Get()) effect->SetActive(false);

@@ -1,7 +1,8 @@
 #pragma once
 // FinishUI: the window that ends a level. The panel of the result drops in with the dish's
-// name, a win counts the window's coins up, and the continue button bursts the coins into the
-// HUD, counts the HUD up, stores the new total and sends ON_FINISH_UI_CLICK_NEXT_BTN.
+// name and the reward is stored at once; a win counts the window's coins up, and the continue
+// button bursts the coins into the HUD, counts the HUD up from the old total to the stored one
+// and sends ON_FINISH_UI_CLICK_NEXT_BTN.
 
 #include "engine/core/ref.h"
 #include "game/ui/ui_window.h"
@@ -44,6 +45,7 @@ public:
     engine::Ref<engine::Text> m_loseDishName;
 
 private:
+    void StoreReward();
     void UpdateCoinTxt();
     void OnWinMoveFinish();
     void OnMoneyAnimFlyFinish();
@@ -57,6 +59,7 @@ private:
 
     int32_t m_currentCoinVale = 0;
     int32_t m_getCoin = 0;
+    int32_t m_coinsBefore = 0;  // the stored total before this level's reward
     bool m_isWin = false;
     bool m_hasPlayMoneyAnim = false;
     float m_winInitPosY = 0.0f;

@@ -1,4 +1,5 @@
 #include "engine/core/game_object.h"
+#include "engine/core/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rich_text.h"
@@ -259,6 +260,18 @@ TEST_F(LevelFlowTest, AReloadLeavesNoListenerOfTheOldSceneAndNoPooledObjectOutsi
 }
 
 }  // namespace
+
+// The reward is on disk as soon as the result shows: a game that ends there (the player quits
+// during the animations) has kept the level's coins.
+TEST_F(LevelFlowTest, QuittingWhileTheFinishScreenAnimatesKeepsTheReward) {
+    BootToFirstLevel(AutoplayMode::Perfect);
+    ASSERT_TRUE(RunUntil([this] { return FinishShown(); }, 60 * 60));
+    EXPECT_EQ(UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt->GetText(), "0");
+    listener->Destroy();
+    listener.reset();
+    world.reset();
+    EXPECT_EQ(engine::Prefs(dataDir).GetInt("PLAYER_COIN_KEY"), 100);
+}
 
 // Progress lives in the data folder: a second run on it starts where the first one stopped.
 TEST_F(LevelFlowTest, ThreePerfectLevelsStoreThreeHundredCoinsAndASecondRunStartsTheHudThere) {

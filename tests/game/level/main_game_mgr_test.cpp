@@ -14,6 +14,7 @@
 #include "tests/game/level/level_test_world.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -147,6 +148,19 @@ TEST_F(MainGameMgrTest, PlayMoneyAnimCountsTheHudUpAndStoresTheCoinsAtTheEnd) {
     EXPECT_EQ(counter.GetText(), "350");
     EXPECT_EQ(store.Coin(), 350);
     EXPECT_TRUE(finished);
+}
+
+TEST_F(MainGameMgrTest, PlayMoneyAnimStopsTheTotalAtTheIntMaximum) {
+    LoadLevel();
+    Step();
+    auto& store = Kavo::Singleton<PlayerDataMgr>::Instance();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    store.SetCoin(kMax - 30);
+    const engine::Text& counter = *UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt;
+    Game().PlayMoneyAnim(100, glm::vec3(0.0f), nullptr);
+    Step(60 + 72);
+    EXPECT_EQ(counter.GetText(), std::to_string(kMax));
+    EXPECT_EQ(store.Coin(), kMax);
 }
 
 }  // namespace

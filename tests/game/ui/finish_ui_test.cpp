@@ -1,5 +1,5 @@
-// The finish screen: the result panel, the window's count-up, the coin burst into the HUD, the
-// stored reward and the "next" event.
+// The finish screen: the result panel, the reward stored as it opens, the window's count-up, the
+// coin burst into the HUD and its count-up, and the "next" event.
 
 #include "ui_test_world.h"
 
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,9 @@ class FinishUIRewardTest : public FinishUITest, public ::testing::WithParamInter
 TEST_P(FinishUIRewardTest, ContinueBurstsCoinsCountsTheHudUpStoresTheRewardAndSendsTheResult) {
     const bool isWin = GetParam();
     InitAndLand(isWin, 100);
+    // Stored as the window opened; the HUD shows the old total until its count-up.
+    EXPECT_EQ(PlayerData().Coin(), kStoredCoins + 100);
+    EXPECT_EQ(HudCoins(), "250");
     Step(Frames(1.0f));
     EXPECT_EQ(WindowCoins(), isWin ? "100" : "0");  // a loss never counts in the window
     EXPECT_FLOAT_EQ(finish->m_coinGroup->Alpha(), 1.0f);
@@ -116,7 +120,7 @@ TEST_P(FinishUIRewardTest, ContinueBurstsCoinsCountsTheHudUpStoresTheRewardAndSe
     EXPECT_EQ(HudCoins(), "250");
     Step(Frames(1.2f) - 1);
     EXPECT_GT(std::stoi(HudCoins()), kStoredCoins);
-    EXPECT_EQ(PlayerData().Coin(), kStoredCoins);
+    EXPECT_EQ(PlayerData().Coin(), kStoredCoins + 100);
     EXPECT_TRUE(nextEvents.payloads.empty());
     Step();
     EXPECT_EQ(HudCoins(), "350");
@@ -156,11 +160,11 @@ TEST_P(FinishUINoCoinTest, ContinueSendsTheResultAtOnceAndStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(WinAndLoss, FinishUIRewardTest, ::testing::Bool());
 INSTANTIATE_TEST_SUITE_P(WinAndLoss, FinishUINoCoinTest, ::testing::Bool());
 
-// The window goes before the reward is paid: hidden (destroy false) before the burst ends,
-// or destroyed (true) during the HUD count-up.
+// The window goes before its animations end: hidden (destroy false) before the burst ends, or
+// destroyed (true) during the HUD count-up. The reward stored when it opened stays, once.
 class FinishUIGoneTest : public FinishUITest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(FinishUIGoneTest, AWindowGoneBeforeTheCountEndsStoresNothing) {
+TEST_P(FinishUIGoneTest, AWindowGoneBeforeTheCountEndsKeepsTheRewardAndSendsNothing) {
     const bool destroy = GetParam();
     InitAndLand(true, 100);
     ClickContinue();
@@ -170,11 +174,35 @@ TEST_P(FinishUIGoneTest, AWindowGoneBeforeTheCountEndsStoresNothing) {
     else
         ui->CloseUI(Consts::UI::FinishUI);
     Step(Frames(3.0f));
-    EXPECT_EQ(PlayerData().Coin(), kStoredCoins);
+    EXPECT_EQ(PlayerData().Coin(), kStoredCoins + 100);
     EXPECT_TRUE(nextEvents.payloads.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenAndDestroyed, FinishUIGoneTest, ::testing::Bool());
+
+// The total stops at the int maximum instead of wrapping, and the HUD counts up to it.
+TEST_F(FinishUITest, TheRewardStopsTheTotalAtTheIntMaximum) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int stored;
+        int total;
+    };
+    const Case cases[] = {{kMax - 100, kMax}, {kMax - 50, kMax}, {kMax, kMax}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        // A fresh window, as each level has.
+        world.Destroy(finish->GetGameObject());
+        Step();
+        finish = ui->ShowUI<FinishUI>(Consts::UI::FinishUI);
+        PlayerData().SetCoin(c.stored);
+        InitAndLand(true, 100);
+        EXPECT_EQ(PlayerData().Coin(), c.total);
+        ClickContinue();
+        Step(Frames(1.0f) + Frames(1.2f));
+        EXPECT_EQ(HudCoins(), std::to_string(c.total));
+        EXPECT_EQ(PlayerData().Coin(), c.total);
+    }
+}
 
 class CoinBurstTest : public ui_test::UIWorldTest {
 protected:
