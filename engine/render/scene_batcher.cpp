@@ -39,6 +39,8 @@ float LargestScale(const glm::mat4& model) {
                                glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
 }
 
+bool Overlap(const glm::vec4& a, const glm::vec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+
 bool OfWorld(const Component& component, const World& world) { return &component.GetGameObject().GetWorld() == &world; }
 
 const Texture2D* PageOf(const std::shared_ptr<const Texture2D>* picture) { return picture ? picture->get() : nullptr; }
@@ -58,7 +60,11 @@ void SceneBatcher::Collect(const World& world, const Camera& camera) {
     m_instances.clear();
     m_batches.clear();
 
-    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const glm::mat4 projection = camera.ProjectionMatrix();
+    const glm::mat4 viewProjection = projection * camera.ViewMatrix();
+    m_viewProjection = viewProjection;
+    m_perspective = !camera.Orthographic();
+    m_projectionScale = {std::abs(projection[0][0]), std::abs(projection[1][1])};
     for (int axis = 0; axis < 3; ++axis)
         for (int side = 0; side < 2; ++side) {
             glm::vec4 plane;
@@ -84,10 +90,26 @@ bool SceneBatcher::Visible(const glm::vec3& center, float radius) const {
 }
 
 void SceneBatcher::Add(BatchPass pass, PrimitiveMesh mesh, const std::shared_ptr<const Texture2D>* picture,
-                       const MeshInstance& instance) {
-    const float depth = glm::dot(glm::vec3(instance.model[3]) - m_cameraPosition, m_cameraForward);
-    m_items.push_back({pass, mesh, picture, depth, static_cast<uint32_t>(m_scratch.size())});
+                       const MeshInstance& instance, float radius) {
+    const glm::vec3 center(instance.model[3]);
+    const float depth = glm::dot(center - m_cameraPosition, m_cameraForward);
+    m_items.push_back({pass, mesh, picture, depth, ScreenBounds(center, depth, radius),
+                       static_cast<uint32_t>(m_scratch.size()), 0});
     m_scratch.push_back(instance);
+}
+
+glm::vec4 SceneBatcher::ScreenBounds(const glm::vec3& center, float depth, float radius) const {
+    // The sphere's box in clip x and y, measured at its nearest depth; all of the screen when it
+    // reaches the camera.
+    const glm::vec4 clip = m_viewProjection * glm::vec4(center, 1.0f);
+    float nearest = 1.0f;
+    if (m_perspective) {
+        nearest = depth - radius;
+        if (nearest < 1e-3f) return {-1e30f, -1e30f, 1e30f, 1e30f};
+    }
+    const glm::vec2 middle = glm::vec2(clip) / (m_perspective ? depth : 1.0f);
+    const glm::vec2 half = glm::vec2(m_projectionScale) * radius / nearest;
+    return {middle.x - half.x, middle.y - half.y, middle.x + half.x, middle.y + half.y};
 }
 
 void SceneBatcher::CollectRenderers(const World& world, const Camera& camera) {
@@ -101,7 +123,8 @@ void SceneBatcher::CollectRenderers(const World& world, const Camera& camera) {
                                         transform.LossyScale());
         else
             instance.model = transform.LocalToWorldMatrix();
-        if (!Visible(glm::vec3(instance.model[3]), BoundingRadius(mesh) * LargestScale(instance.model))) continue;
+        const float radius = BoundingRadius(mesh) * LargestScale(instance.model);
+        if (!Visible(glm::vec3(instance.model[3]), radius)) continue;
 
         const Material& material = renderer->GetMaterial();
         const bool closed = IsClosed(mesh);
@@ -114,7 +137,7 @@ void SceneBatcher::CollectRenderers(const World& world, const Camera& camera) {
         instance.look = {material.lit ? 1.0f : 0.0f, material.fog ? 1.0f : 0.0f, 0.0f, picture && closed ? 1.0f : 0.0f};
         // A card's picture may carry see-through parts of its own.
         const bool seeThrough = material.baseColor.w < 1.0f || (picture && !closed && SeeThrough(*material.sprite));
-        Add(seeThrough ? BatchPass::Transparent : BatchPass::Opaque, mesh, picture, instance);
+        Add(seeThrough ? BatchPass::Transparent : BatchPass::Opaque, mesh, picture, instance, radius);
     }
 }
 
@@ -144,7 +167,7 @@ void SceneBatcher::CollectShadows(const World& world, const Camera& camera) {
         instance.model = glm::scale(glm::translate(glm::mat4(1.0f), center), glm::vec3(diameter, 1.0f, diameter));
         instance.color = {0.0f, 0.0f, 0.0f, shadow->Opacity()};
         instance.look = {0.0f, 1.0f, 1.0f, 0.0f};
-        Add(BatchPass::Shadow, PrimitiveMesh::Plane, nullptr, instance);
+        Add(BatchPass::Shadow, PrimitiveMesh::Plane, nullptr, instance, shadow->Radius());
     }
 }
 
@@ -159,7 +182,7 @@ void SceneBatcher::CollectParticles(const World& world, const Camera& camera) {
                                         glm::vec3(size));
             instance.color = system->ColorOf(particle);
             instance.look = glm::vec4(0.0f);
-            Add(BatchPass::Particles, PrimitiveMesh::Quad, nullptr, instance);
+            Add(BatchPass::Particles, PrimitiveMesh::Quad, nullptr, instance, size);
         }
     }
 }
@@ -176,14 +199,43 @@ void SceneBatcher::Emit() {
         }
         return a.scratch < b.scratch;
     });
-    for (const Item& item : m_items) {
-        MeshBatch* last = m_batches.empty() ? nullptr : &m_batches.back();
-        if (!last || last->pass != item.pass || last->mesh != item.mesh || PageOf(last->picture) != PageOf(item.picture))
-            last = &m_batches.emplace_back(
-                MeshBatch{item.pass, item.mesh, item.picture, static_cast<uint32_t>(m_instances.size()), 0});
-        ++last->instanceCount;
-        m_instances.push_back(m_scratch[item.scratch]);
+    // Each item joins the latest batch of its mesh and picture in its pass. A see-through item
+    // may only move back past batches it does not overlap on the screen: their order with it
+    // does not show.
+    size_t passStart = 0;
+    m_batchBounds.clear();
+    for (Item& item : m_items) {
+        if (m_batches.empty() || m_batches.back().pass != item.pass) passStart = m_batches.size();
+        size_t chosen = m_batches.size();
+        for (size_t b = m_batches.size(); b-- > passStart;) {
+            const MeshBatch& batch = m_batches[b];
+            if (batch.mesh == item.mesh && PageOf(batch.picture) == PageOf(item.picture)) {
+                chosen = b;
+                break;
+            }
+            if (item.pass != BatchPass::Transparent || Overlap(m_batchBounds[b], item.bounds)) break;
+        }
+        if (chosen == m_batches.size()) {
+            m_batches.push_back({item.pass, item.mesh, item.picture, 0, 0});
+            m_batchBounds.push_back(item.bounds);
+        }
+        MeshBatch& batch = m_batches[chosen];
+        ++batch.instanceCount;
+        glm::vec4& bounds = m_batchBounds[chosen];
+        bounds = {std::min(bounds.x, item.bounds.x), std::min(bounds.y, item.bounds.y),
+                  std::max(bounds.z, item.bounds.z), std::max(bounds.w, item.bounds.w)};
+        item.batch = static_cast<uint32_t>(chosen);
     }
+    // Batches take their instances in order, each batch's in the order its items came.
+    uint32_t first = 0;
+    for (MeshBatch& batch : m_batches) {
+        batch.firstInstance = first;
+        first += batch.instanceCount;
+    }
+    m_instances.resize(first);
+    m_cursors.clear();
+    for (const MeshBatch& batch : m_batches) m_cursors.push_back(batch.firstInstance);
+    for (const Item& item : m_items) m_instances[m_cursors[item.batch]++] = m_scratch[item.scratch];
 }
 
 }  // namespace engine

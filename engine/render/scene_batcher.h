@@ -3,9 +3,9 @@
 // instances grouped into batches that each take one instanced draw. Opaque meshes come first,
 // grouped by mesh and picture, near ones first within a group; then the shadows; then
 // see-through meshes (a colour's alpha below 1, or a card whose picture has see-through pixels)
-// from back to front
-// (neighbours of the same mesh and picture share a batch); then the particles. The storage is
-// kept between frames, so a steady frame allocates nothing.
+// from back to front, where one joins an earlier batch of its mesh and picture when nothing
+// drawn between them overlaps it on the screen; then the particles. The storage is kept between
+// frames, so a steady frame allocates nothing.
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -58,15 +58,18 @@ private:
         BatchPass pass;
         PrimitiveMesh mesh;
         const std::shared_ptr<const Texture2D>* picture;
-        float depth;  // along the camera's view
+        float depth;       // along the camera's view
+        glm::vec4 bounds;  // on the screen, in clip x and y: min x, min y, max x, max y
         uint32_t scratch;
+        uint32_t batch;
     };
 
     void CollectRenderers(const World& world, const Camera& camera);
     void CollectShadows(const World& world, const Camera& camera);
     void CollectParticles(const World& world, const Camera& camera);
     void Add(BatchPass pass, PrimitiveMesh mesh, const std::shared_ptr<const Texture2D>* picture,
-             const MeshInstance& instance);
+             const MeshInstance& instance, float radius);
+    glm::vec4 ScreenBounds(const glm::vec3& center, float depth, float radius) const;
     bool Visible(const glm::vec3& center, float radius) const;
     // Whether the sprite's part of its page has pixels that are not fully opaque; looked at once.
     bool SeeThrough(const Sprite& sprite);
@@ -76,10 +79,15 @@ private:
     glm::vec3 m_cameraPosition{0.0f};
     glm::vec3 m_cameraForward{0.0f, 0.0f, 1.0f};
     glm::mat4 m_cameraRotation{1.0f};
+    glm::mat4 m_viewProjection{1.0f};
+    bool m_perspective = true;
+    glm::vec2 m_projectionScale{1.0f};
     std::vector<MeshInstance> m_scratch;
     std::vector<Item> m_items;
     std::vector<MeshInstance> m_instances;
     std::vector<MeshBatch> m_batches;
+    std::vector<glm::vec4> m_batchBounds;  // each batch's items' screen bounds together
+    std::vector<uint32_t> m_cursors;
 
     struct PictureLook {
         const Texture2D* page;

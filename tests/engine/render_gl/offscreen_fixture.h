@@ -25,7 +25,6 @@ protected:
     static constexpr int kHeight = 320;
 
     static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
 
     // A camera at the origin looking along +z.
@@ -40,7 +39,9 @@ protected:
     glm::vec4 Mean(int x, int y, int width, int height) const;
     glm::vec4 Pixel(int x, int y) const;
 
-    inline static std::unique_ptr<engine::GlWindow> s_window;
+    // One window for the whole test program, open until the process ends: the GL driver stays
+    // loaded, so what it keeps for the process is told apart from our own leaks.
+    inline static engine::GlWindow* s_window = nullptr;
     engine::World world;
     std::optional<engine::GlRenderer> renderer;
     std::optional<engine::Texture2D> frame;
@@ -48,13 +49,13 @@ protected:
 
 
 inline void OffscreenFixture::SetUpTestSuite() {
+    if (s_window) return;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    s_window = engine::GlWindow::Open({.title = "render test", .width = kWidth, .height = kHeight, .vsync = false}, error);
+    s_window = engine::GlWindow::Open({.title = "render test", .width = kWidth, .height = kHeight, .vsync = false}, error)
+                   .release();
     ASSERT_TRUE(s_window) << error;
 }
-
-inline void OffscreenFixture::TearDownTestSuite() { s_window.reset(); }
 
 inline void OffscreenFixture::SetUp() {
     ASSERT_TRUE(s_window);

@@ -137,6 +137,29 @@ TEST_F(SceneDrawingTest, SeeThroughThingsBlendOverWhatIsBehindThemWhateverTheirO
     EXPECT_GT(middle.z, middle.y);
 }
 
+TEST_F(SceneDrawingTest, SeeThroughThingsOfOneLookShareADrawUnlessSomethingBetweenOverlapsThem) {
+    Camera& camera = AddCamera();
+    const auto scene = [&](float middleX) {
+        const glm::vec4 green(0, 1, 0, 0.5f);
+        AddMesh("Far", PrimitiveMesh::Quad, {-1.2f, 0, 8}, green).GetMaterial().lit = false;
+        AddMesh("Middle", PrimitiveMesh::Box, {middleX, 0, 7}, {1, 0, 0, 0.5f}).GetMaterial().lit = false;
+        AddMesh("Near", PrimitiveMesh::Quad, {-1.2f, 0, 6}, green).GetMaterial().lit = false;
+    };
+    scene(1.2f);
+    Render("_apart");
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 3);  // the sky, the green quads, the red box
+
+    for (MeshRenderer* mesh : world.FindObjectsOfType<MeshRenderer>()) world.Destroy(mesh->GetGameObject());
+    world.Step();
+    scene(-1.2f);
+    Render("_overlapping");
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 4);
+    // The near green quad lies over the red box, which lies over the far one.
+    const glm::vec3 middle = camera.WorldToScreenPoint({-1.2f, 0, 6});
+    const glm::vec4 color = Mean(int(middle.x) - 1, int(middle.y) - 1, 3, 3);
+    EXPECT_GT(color.y, color.x + 0.2f);
+}
+
 TEST_F(SceneDrawingTest, AParticleBurstDrawsItsColourAndShadowsDarkenTheGround) {
     Camera& camera = AddCamera();
     camera.GetTransform().SetPosition({0, 2, -4});
