@@ -163,7 +163,7 @@ GameObject& AddEmoji(World& world, GameObject& judge, const char* name, const ch
 
 Judge& BuildJudge(World& world, engine::Transform& stage) {
     // Behind the counter, to the left of the dish's picture so that it never hides the face.
-    GameObject& judgeObject = Place(world, "Judge", &stage, {-1.0f, 0.0f, 3.0f});
+    GameObject& judgeObject = Place(world, "Judge", &stage, {-0.85f, 0.0f, 3.0f});
     // Faces the arriving character.
     judgeObject.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     BuildFigure(world, judgeObject, kJudgeLook);
