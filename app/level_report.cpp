@@ -25,7 +25,7 @@ void LevelReport::OnLevelFinished(bool won) {
     const std::vector<std::string> carried = player ? player->GetCarryIngredientIds() : std::vector<std::string>{};
     const std::string recipe = game ? game->LevelRecipeType() : std::string();
     const std::string dish = stage ? stage->ResultDish() : std::string();
-    const int coins = won ? FinalResultScene::kWinCoins : 0;
+    const int coins = won && stage ? stage->m_winCoins : 0;
     const int total = Kavo::Singleton<PlayerDataMgr>::Instance().Coin();
     if (m_jsonl) {
         nlohmann::ordered_json line;

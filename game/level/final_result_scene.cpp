@@ -45,11 +45,11 @@ void FinalResultScene::PlayFinalResultAnim(const std::string& recipeType,
         if (!self) return;
         if (self->m_foodRoot) self->m_foodRoot->SetActive(true);
         if (self->m_judge) self->m_judge->ShowEmoji(reaction);
-        engine::DelayedCall(1.0f, [isWin, dishKey] {
+        const int coins = isWin ? self->m_winCoins : 0;
+        engine::DelayedCall(1.0f, [isWin, dishKey, coins] {
             UIMgr* ui = UIMgr::Instance();
             if (!ui) return;
-            if (FinishUI* finish = ui->ShowUI<FinishUI>(Consts::UI::FinishUI))
-                finish->Init(isWin, dishKey, isWin ? kWinCoins : 0);
+            if (FinishUI* finish = ui->ShowUI<FinishUI>(Consts::UI::FinishUI)) finish->Init(isWin, dishKey, coins);
         }, self.Get());
     }, this);
 }

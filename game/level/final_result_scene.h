@@ -21,8 +21,7 @@ public:
     engine::Ref<engine::GameObject> m_foodSpawnEffect;
     engine::Ref<engine::Image> m_dishImg;
     engine::Ref<Judge> m_judge;
-
-    static constexpr int kWinCoins = 100;
+    int m_winCoins = 100;  // paid for the right dish
 
     void PlayFinalResultAnim(const std::string& recipeType, const std::vector<std::string>& inputIngredients);
 

@@ -10,6 +10,7 @@
 #include "game/level/init_scene.h"
 #include "game/level/kavo_logo.h"
 #include "game/level/loading_transition_mgr.h"
+#include "game/scenes/boot_tuning.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/ui_builders.h"
 
@@ -40,6 +41,8 @@ void BuildLogo(World& world, InitScene& starter) {
     auto& logo = logoObject.AddComponent<Kavo::KavoLogo>();
     logo.m_logo = &picture;
     logo.m_bg = &bg;
+    logo.m_alphaTime = kBootTuning.logoFadeInTime;
+    logo.m_showTime = kBootTuning.logoShowTime;
     logoObject.SetActive(false);
     starter.m_logo = &logo;
 }

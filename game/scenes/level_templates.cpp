@@ -8,6 +8,7 @@
 #include "game/level/binary_door.h"
 #include "game/level/ingredient_item.h"
 #include "game/scenes/mesh_builders.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/ui_builders.h"
 
@@ -97,8 +98,8 @@ GameObject& BuildIngredientItem(World& world, ItemLook look) {
     item.m_bgImage = &bg;
     item.m_ingredientImage = &icon;
     item.m_ingredientName = &label;
-    item.m_normalBgColor = palette::kMint;
-    item.m_otherBgColor = palette::kTomato;
+    item.m_normalBgColor = kMainGameTuning.rightPickupColour;
+    item.m_otherBgColor = kMainGameTuning.wrongPickupColour;
     return root;
 }
 

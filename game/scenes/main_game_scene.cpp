@@ -31,6 +31,7 @@
 #include "game/scenes/baked_sprites.h"
 #include "game/scenes/level_recipes.h"
 #include "game/scenes/level_templates.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/scenes/mesh_builders.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/particle_looks.h"
@@ -132,6 +133,7 @@ PlayerController& BuildCharacter(World& world, engine::Transform& camTarget) {
 
     auto& player = chef.AddComponent<PlayerController>();
     player.m_controlType = PlayerControlType::SlideMove;
+    player.m_speed = kMainGameTuning.runSpeed;
     player.m_anim = &animator;
     player.m_animDicts = {{PlayerAnim::Idle, kIdleClip}, {PlayerAnim::Run, kRunClip}};
     player.m_characterController = &body;
@@ -215,6 +217,7 @@ void BuildPlate(World& world, GameObject& plate, FinalResultScene& result) {
 FinalResultScene& BuildResultStage(World& world) {
     GameObject& stage = Place(world, "ResultStage", nullptr, {0.0f, 0.0f, kFirstDoorZ});
     auto& result = stage.AddComponent<FinalResultScene>();
+    result.m_winCoins = kMainGameTuning.winCoins;
 
     GameObject& finishLine = Place(world, "FinishLine", &stage.GetTransform(), {0.0f, 0.0f, -kFinishLineBeforeStage});
     auto& trigger = finishLine.AddComponent<engine::BoxCollider>();
@@ -261,9 +264,9 @@ void BuildCameraRig(World& world, engine::Transform& camTarget, engine::VirtualC
     GameObject& followView = Place(world, "FollowCam", &rig.GetTransform(), {0.0f, 6.0f, -8.0f});
     auto& follow = followView.AddComponent<engine::VirtualCamera>();
     follow.SetFollow(&camTarget);
-    follow.SetFollowOffset({0.0f, 5.0f, -7.5f});
+    follow.SetFollowOffset(kMainGameTuning.cameraFollowOffset);
     follow.SetLookAt(&camTarget);
-    follow.SetLookAtOffset({0.0f, 0.0f, 4.0f});
+    follow.SetLookAtOffset(kMainGameTuning.cameraLookAhead);
     // Still until something shakes it.
     auto& noise = followView.AddComponent<engine::CameraNoise>();
     noise.SetAmplitudeGain(0.0f);
@@ -292,6 +295,7 @@ void BuildMainGameScene(World& world) {
     auto& level = world.CreateGameObject("LevelObject").AddComponent<LevelObject>();
     level.m_initPos = &Place(world, "InitPos", &level.GetTransform(), {0.0f, 0.0f, kFirstDoorZ}).GetTransform();
     level.m_finalResultScene = &stage;
+    level.m_doorDistance = kMainGameTuning.doorPairSpacing;
     GameObject* door = world.Instantiate(kBinaryDoorTemplate);
     door->SetName("BinaryDoorTemplate");
     door->SetActive(false);

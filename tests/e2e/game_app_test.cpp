@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 #include "game/core/shuffle_utility.h"
 #include "game/level/main_game_mgr.h"
+#include "game/scenes/main_game_tuning.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -47,6 +48,7 @@ protected:
 };
 
 TEST_F(GameAppTest, ThreePerfectLevelsStoreTheirCoinsAndASecondRunAddsToThem) {
+    constexpr int kWin = kMainGameTuning.winCoins;
     const std::string data = (root / "data").string();
     std::string out;
     ASSERT_EQ(Run({"--headless", "--autoplay=perfect", "--levels", "3", "--seed", "5", "--data-dir", data,
@@ -58,8 +60,8 @@ TEST_F(GameAppTest, ThreePerfectLevelsStoreTheirCoinsAndASecondRunAddsToThem) {
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i]["level"], i + 1);
         EXPECT_TRUE(lines[i]["won"]);
-        EXPECT_EQ(lines[i]["coins"], 100);
-        EXPECT_EQ(lines[i]["total"], 100 * static_cast<int>(i + 1));
+        EXPECT_EQ(lines[i]["coins"], kWin);
+        EXPECT_EQ(lines[i]["total"], kWin * static_cast<int>(i + 1));
         EXPECT_TRUE(lines[i]["recipe"].get<std::string>().starts_with("rec_"));
         EXPECT_FALSE(lines[i]["carried"].empty());
         EXPECT_TRUE(lines[i]["dish"].get<std::string>().starts_with("dish_"));
@@ -70,8 +72,8 @@ TEST_F(GameAppTest, ThreePerfectLevelsStoreTheirCoinsAndASecondRunAddsToThem) {
               0);
     lines = Lines(out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines.front()["total"], 400);
-    EXPECT_EQ(lines.back()["total"], 600);
+    EXPECT_EQ(lines.front()["total"], 4 * kWin);
+    EXPECT_EQ(lines.back()["total"], 6 * kWin);
 }
 
 TEST_F(GameAppTest, TheSameSeedPlaysTheSameGame) {

@@ -19,6 +19,7 @@
 #include "game/level/level_object.h"
 #include "game/level/main_camera.h"
 #include "game/level/player_controller.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/ui/common_money_anim_ui.h"
 #include "game/ui/common_money_anim_unit.h"
 #include "game/ui/consts.h"
@@ -135,16 +136,17 @@ TEST_F(LevelFlowTest, APerfectLevelFromTheStartTapToTheNextLevel) {
     EXPECT_TRUE(FinishShown());
     EXPECT_EQ(finishLines, 1);
 
-    // The window counts its 100 coins; continue bursts the coins and stores them.
-    ASSERT_TRUE(RunUntil([this] { return Finish()->m_coinTxt->GetText() == "100"; }, 120));
+    // The window counts its reward; continue bursts the coins and stores them.
+    const int reward = kMainGameTuning.winCoins;
+    ASSERT_TRUE(RunUntil([&] { return Finish()->m_coinTxt->GetText() == std::to_string(reward); }, 120));
     ASSERT_TRUE(RunUntil([this] { return nextWon.has_value(); }, 60 * 5));
     const auto coins = Finish()->m_moneyAnim->GetGameObject().GetComponentsInChildren<CommonMoneyAnimUnit>(true);
     EXPECT_GE(coins.size(), 10u);
     EXPECT_LE(coins.size(), 14u);
     EXPECT_TRUE(*nextWon);
-    EXPECT_EQ(coinsAtNext, 100);
-    EXPECT_EQ(world->GetPrefs().GetInt("PLAYER_COIN_KEY"), 100);
-    EXPECT_EQ(UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt->GetText(), "100");
+    EXPECT_EQ(coinsAtNext, reward);
+    EXPECT_EQ(world->GetPrefs().GetInt("PLAYER_COIN_KEY"), reward);
+    EXPECT_EQ(UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt->GetText(), std::to_string(reward));
 
     // After the 0.6 s fade to black the scene reloads into a fresh level.
     const int firstLevel = MainGameMgr::Instance()->GetInstanceID();
@@ -276,7 +278,8 @@ TEST_F(LevelFlowTest, QuittingWhileTheFinishScreenAnimatesKeepsTheReward) {
 // Progress lives in the data folder: a second run on it starts where the first one stopped.
 TEST_F(LevelFlowTest, ThreePerfectLevelsStoreThreeHundredCoinsAndASecondRunStartsTheHudThere) {
     const auto hudCoins = [] { return UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt->GetText(); };
-    for (const int before : {0, 300}) {
+    const int threeLevels = 3 * kMainGameTuning.winCoins;
+    for (const int before : {0, threeLevels}) {
         SCOPED_TRACE(before);
         if (world) {
             listener->Destroy();
@@ -288,7 +291,7 @@ TEST_F(LevelFlowTest, ThreePerfectLevelsStoreThreeHundredCoinsAndASecondRunStart
         EXPECT_EQ(hudCoins(), std::to_string(before));
         const int loads = world->SceneLoadCount();
         ASSERT_TRUE(RunUntil([&] { return world->SceneLoadCount() == loads + 3; }, 60 * 60 * 3));
-        EXPECT_EQ(world->GetPrefs().GetInt("PLAYER_COIN_KEY"), before + 300);
-        EXPECT_EQ(hudCoins(), std::to_string(before + 300));
+        EXPECT_EQ(world->GetPrefs().GetInt("PLAYER_COIN_KEY"), before + threeLevels);
+        EXPECT_EQ(hudCoins(), std::to_string(before + threeLevels));
     }
 }

@@ -1,6 +1,8 @@
 // The real program in a process of its own: what it writes on standard output, on standard
 // error, and its exit status.
 
+#include "game/scenes/main_game_tuning.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -86,7 +88,7 @@ TEST_F(ProgramTest, TheReportIsTheOnlyThingOnStandardOutputInEveryMode) {
             if (mode != "random") {
                 EXPECT_EQ(won, mode == "perfect");
             }
-            EXPECT_EQ(line["coins"], won ? 100 : 0);
+            EXPECT_EQ(line["coins"], won ? kMainGameTuning.winCoins : 0);
             stored += line["coins"].get<int>();
             EXPECT_EQ(line["total"], stored);
             // A report line is never mistaken for a log line, nor the other way round.
@@ -101,7 +103,7 @@ TEST_F(ProgramTest, WithoutTheReportOptionEachLevelIsOneReadableLine) {
     ASSERT_EQ(run.out.size(), 3u) << run.errors;
     for (size_t i = 0; i < run.out.size(); ++i) {
         EXPECT_TRUE(run.out[i].starts_with("level " + std::to_string(i + 1) + ": rec_")) << run.out[i];
-        EXPECT_NE(run.out[i].find(std::to_string(100 * (i + 1)) + " in total"), std::string::npos) << run.out[i];
+        EXPECT_NE(run.out[i].find(std::to_string(kMainGameTuning.winCoins * static_cast<int>(i + 1)) + " in total"), std::string::npos) << run.out[i];
     }
 }
 
