@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -25,10 +26,9 @@ struct Outcome {
 class AtlasBakerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               (std::string("cooking_baker_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
+        // A folder of its own, so runs of the suite side by side never share it.
+        std::string pattern = (fs::temp_directory_path() / "cooking-baker-XXXXXX").string();
+        root = mkdtemp(pattern.data());
     }
     void TearDown() override { fs::remove_all(root); }
 
