@@ -45,6 +45,7 @@ void main() {
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uPicture;
+uniform bool uHasPicture;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -59,7 +60,7 @@ in vec4 vLook;
 in float vDistance;
 out vec4 outColor;
 void main() {
-    vec4 picture = texture(uPicture, vUv);
+    vec4 picture = uHasPicture ? texture(uPicture, vUv) : vec4(1.0);
     float cover = vTextured * picture.a;
     vec4 color;
     if (vLook.w > 0.5)
@@ -95,6 +96,7 @@ MeshDrawer::MeshDrawer() : m_program("mesh", kVertex, kFragment) {
     m_fogColor = m_program.Uniform("uFogColor");
     m_fogRange = m_program.Uniform("uFogRange");
     m_picture = m_program.Uniform("uPicture");
+    m_hasPicture = m_program.Uniform("uHasPicture");
     for (size_t i = 0; i < m_meshes.size(); ++i) m_meshes[i] = std::make_unique<GlMesh>(static_cast<PrimitiveMesh>(i));
     glGenBuffers(1, &m_instances);
 }
@@ -149,6 +151,7 @@ void MeshDrawer::Draw(GlState& state, GlTextureCache& textures, const SceneBatch
         state.SetBlend(opaque ? BlendMode::Opaque : BlendMode::Alpha);
         state.SetDepth(true, opaque);
         state.SetCulling(IsClosed(batch.mesh));
+        glUniform1i(m_hasPicture, batch.picture ? 1 : 0);
         state.BindTexture(batch.picture ? textures.Get(*batch.picture) : textures.White());
         const GlMesh& mesh = *m_meshes[static_cast<size_t>(batch.mesh)];
         mesh.Bind(m_instances, batch.firstInstance);

@@ -46,6 +46,7 @@ private:
     GLint m_fogColor = -1;
     GLint m_fogRange = -1;
     GLint m_picture = -1;
+    GLint m_hasPicture = -1;
     std::array<std::unique_ptr<GlMesh>, 6> m_meshes;
     GLuint m_instances = 0;
     size_t m_capacity = 0;  // instances the buffer holds

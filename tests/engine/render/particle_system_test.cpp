@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+
+#include <cmath>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -91,6 +96,53 @@ TEST_F(ParticleSystemTest, DeactivatingClearsAndReactivatingPlaysAgain) {
     system.SetMaxParticles(3);
     world.StepFrames(60);
     EXPECT_EQ(system.ParticleCount(), 3);
+}
+
+TEST_F(ParticleSystemTest, ParticlesLeaveTheObjectWithinTheSpreadAndFallUnderGravity) {
+    ParticleSystem& system = Add(0.0f, 2.0f);
+    system.GetTransform().SetPosition({1, 2, 3});
+    system.SetStartSpeed(4.0f);
+    system.SetSpreadAngle(30.0f);
+    system.SetGravityModifier(1.0f);
+    system.Emit(50);
+    for (const Particle& particle : system.Particles()) {
+        EXPECT_EQ(particle.position, glm::vec3(1, 2, 3));
+        EXPECT_NEAR(glm::length(particle.velocity), 4.0f, 1e-4f);
+        EXPECT_GE(particle.velocity.y / 4.0f, std::cos(glm::radians(30.0f)) - 1e-4f);  // about the up axis
+    }
+    const glm::vec3 before = system.Particles()[0].velocity;
+    world.StepFrames(30);  // half a second
+    const glm::vec3 after = system.Particles()[0].velocity;
+    EXPECT_NEAR(after.y - before.y, -ParticleSystem::kGravity * 0.5f, 1e-3f);
+    EXPECT_NEAR(after.x, before.x, 1e-5f);
+    EXPECT_GT(glm::length(system.Particles()[0].position - glm::vec3(1, 2, 3)), 1.0f);
+}
+
+TEST_F(ParticleSystemTest, ColourAndSizeFollowEachParticlesLifeAndTheSeedRepeatsTheFlight) {
+    ParticleSystem& system = Add(0.0f, 1.0f);
+    system.SetStartColors({{1, 0, 0, 1}, {0, 0, 1, 1}});
+    system.SetStartSize(MinMaxCurve{2.0f});
+    system.SetColorOverLifetime({{1, 1, 1, 1}, {1, 1, 1, 0}});
+    MinMaxCurve shrink;
+    shrink.mode = MinMaxCurveMode::Curve;
+    shrink.curveMax.keys = {{0.0f, 1.0f}, {1.0f, 0.0f}};
+    system.SetSizeOverLifetime(shrink);
+    system.Emit(20);
+    std::vector<glm::vec3> firstFlight;
+    for (const Particle& particle : system.Particles()) firstFlight.push_back(particle.velocity);
+    world.StepFrames(15);  // a quarter of its life
+    const Particle& particle = system.Particles()[0];
+    EXPECT_NEAR(system.ColorOf(particle).w, 0.75f, 1e-3f);
+    EXPECT_NEAR(system.SizeOf(particle), 1.5f, 1e-3f);
+    int red = 0;
+    for (const Particle& each : system.Particles()) red += each.startColor.x == 1.0f ? 1 : 0;
+    EXPECT_GT(red, 0);
+    EXPECT_LT(red, 20);
+
+    system.Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+    system.Play();
+    system.Emit(20);
+    for (size_t i = 0; i < firstFlight.size(); ++i) EXPECT_EQ(system.Particles()[i].velocity, firstFlight[i]);
 }
 
 }  // namespace
