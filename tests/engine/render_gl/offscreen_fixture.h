@@ -33,7 +33,7 @@ protected:
                                   const glm::vec4& color, const glm::vec3& scale = glm::vec3(1.0f));
     // Draws one frame of the world and keeps it.
     const engine::Texture2D& Render(const std::string& suffix = "");
-    // Writes the last frame to render_captures/<suite>.<test><suffix>.png.
+    // Writes the last frame to render_captures/<suite>.<test><suffix>.png in the build folder.
     void Keep(const std::string& suffix = "") const;
     // The mean colour of a rectangle of the last frame, in 0..1.
     glm::vec4 Mean(int x, int y, int width, int height) const;
@@ -90,7 +90,8 @@ inline const engine::Texture2D& OffscreenFixture::Render(const std::string& suff
 
 inline void OffscreenFixture::Keep(const std::string& suffix) const {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path folder = "render_captures";
+    // In the build folder, beside bin/.
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "render_captures";
     std::filesystem::create_directories(folder);
     const std::vector<uint8_t> png = frame->EncodeToPNG();
     std::ofstream(folder / (std::string(test->test_suite_name()) + "." + test->name() + suffix + ".png"),
