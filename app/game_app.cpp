@@ -10,7 +10,10 @@
 #include "game/core/shuffle_utility.h"
 #include "game/scenes/game_content.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -32,6 +35,11 @@ int Fail(const std::string& message) {
 }
 
 }  // namespace
+
+long long FrameLimit(const CommandLine& options) {
+    if (options.frames > 0) return options.frames;
+    return kFramesPerLevelLimit * static_cast<long long>(std::max(options.levels, 1));
+}
 
 int RunGame(const CommandLine& options, std::ostream& report) {
     engine::WorldConfig config;
@@ -63,21 +71,23 @@ int RunGame(const CommandLine& options, std::ostream& report) {
     if (options.autoplay != AutoplayMode::None) bot = std::make_unique<AutoplayBot>(options.autoplay, options.seed);
     LevelReport levels(report, options.reportJsonl);
 
-    const int frameLimit = options.frames > 0 ? options.frames
-                           : options.levels > 0 ? kFramesPerLevelLimit * options.levels
-                                                : kFramesPerLevelLimit;
-    int frame = 0;
+    const long long frameLimit = FrameLimit(options);
+    long long frame = 0;
     for (; frame < frameLimit; ++frame) {
         if (pacer) pacer->WaitForFrame(frame + 1);
         if (bot) bot->BeforeFrame(world);
         world.Step();
         if (world.QuitRequested()) break;
         if (options.levels > 0 && levels.LevelsFinished() >= options.levels) break;
+        if (levels.WriteError() != 0) break;
     }
     engine::Log::SetFile({});
     if (world.QuitRequested() && world.QuitStatus() != 0) return Fail("the game stopped; see the log above");
     if (const std::string& failure = world.GetPrefs().SaveFailure(); !failure.empty())
         return Fail("progress was not saved: " + failure);
+    // A reader that closed the pipe early has what it wanted; progress is stored already.
+    if (levels.WriteError() == EPIPE) return 0;
+    if (levels.WriteError() != 0) return Fail(std::string("cannot write the report: ") + std::strerror(levels.WriteError()));
     if (options.levels > 0 && levels.LevelsFinished() < options.levels)
         return Fail("only " + std::to_string(levels.LevelsFinished()) + " of " + std::to_string(options.levels) +
                     " levels finished within " + std::to_string(frame) + " frames");

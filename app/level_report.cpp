@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+
 LevelReport::LevelReport(std::ostream& out, bool jsonl) : m_out(out), m_jsonl(jsonl) {
     m_listener.ListenForEvent(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN, [this](const Kavo::Event::EventData& data) {
         const bool* won = std::get_if<bool>(&data);
@@ -27,6 +29,8 @@ void LevelReport::OnLevelFinished(bool won) {
     const std::string dish = stage ? stage->ResultDish() : std::string();
     const int coins = won && stage ? stage->m_winCoins : 0;
     const int total = Kavo::Singleton<PlayerDataMgr>::Instance().Coin();
+    if (m_writeError != 0) return;
+    errno = 0;
     if (m_jsonl) {
         nlohmann::ordered_json line;
         line["level"] = m_levels;
@@ -41,4 +45,5 @@ void LevelReport::OnLevelFinished(bool won) {
         m_out << "level " << m_levels << ": " << recipe << ", carried " << carried.size() << " -> " << dish
               << (won ? ", won " : ", lost ") << coins << " coins, " << total << " in total" << std::endl;
     }
+    if (!m_out) m_writeError = errno != 0 ? errno : EIO;
 }

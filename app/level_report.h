@@ -14,6 +14,9 @@ public:
     LevelReport& operator=(const LevelReport&) = delete;
 
     int LevelsFinished() const { return m_levels; }
+    // The errno of the first report line that could not be written (EPIPE when the reader has
+    // gone); 0 while every line was written. Nothing more is written after a failure.
+    int WriteError() const { return m_writeError; }
 
 private:
     void OnLevelFinished(bool won);
@@ -21,5 +24,6 @@ private:
     std::ostream& m_out;
     bool m_jsonl;
     int m_levels = 0;
+    int m_writeError = 0;
     Kavo::Event::EventListener m_listener;
 };

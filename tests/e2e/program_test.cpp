@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <filesystem>
@@ -134,6 +137,41 @@ TEST_F(ProgramTest, ATableThatDoesNotLoadStopsTheProgramNamingIt) {
         EXPECT_NE(run.errors.find(std::string("Table ") + c.table), std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find("PlayFinalResultAnim"), std::string::npos) << "a level was played";
     }
+}
+
+// A report that cannot be written stops the run: a full disk with status 1 and the reason; a
+// reader that has gone (a closed pipe) quietly, without dying of the broken pipe, once the
+// level's progress is stored.
+TEST_F(ProgramTest, AReportThatCannotBeWrittenStopsTheRun) {
+    const Outcome full = Run(Levels("perfect", root / "full", "--report=jsonl") + " >/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.errors.find("cooking-runner: cannot write the report: No space left on device"), std::string::npos)
+        << full.errors;
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]);  // the reader is gone before the first line
+    const fs::path errFile = root / "stderr.txt";
+    const std::string command = std::string("exec '") + COOKING_BINARY + "' " +
+                                Levels("perfect", root / "piped", "--report=jsonl") + " 2>'" + errFile.string() + "'";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    int raw = 0;
+    ASSERT_EQ(::waitpid(child, &raw, 0), child);
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << (WIFSIGNALED(raw) ? WTERMSIG(raw) : 0);
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    std::ostringstream errors;
+    errors << std::ifstream(errFile).rdbuf();
+    EXPECT_EQ(errors.str().find("cooking-runner:"), std::string::npos) << errors.str();
+    std::ifstream saved(root / "piped" / "prefs.json");
+    EXPECT_EQ(nlohmann::json::parse(saved).value("PLAYER_COIN_KEY", 0), 100);
 }
 
 }  // namespace
