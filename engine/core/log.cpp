@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -14,11 +15,24 @@ struct LogState {
     int nextSinkId = 1;
     bool console = true;
     std::FILE* file = nullptr;
+    std::string path;
+    long size = 0;  // bytes in the file
+    long maxBytes = Log::kMaxFileBytes;
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Keeps the file bounded: the full file becomes "<path>.1", replacing the one before, and a
+// fresh file starts. Called with the state locked.
+void RotateFile(LogState& state) {
+    std::fclose(state.file);
+    const std::string old = state.path + ".1";
+    std::rename(state.path.c_str(), old.c_str());
+    state.file = std::fopen(state.path.c_str(), "w");
+    state.size = 0;
 }
 
 }  // namespace
@@ -40,8 +54,10 @@ void Log::Write(LogLevel level, std::string message) {
         std::lock_guard lock(state.mutex);
         if (state.console) std::fprintf(stderr, "[%s] %s\n", ToString(level).data(), message.c_str());
         if (state.file) {
-            std::fprintf(state.file, "[%s] %s\n", ToString(level).data(), message.c_str());
+            const int written = std::fprintf(state.file, "[%s] %s\n", ToString(level).data(), message.c_str());
             std::fflush(state.file);
+            state.size += std::max(written, 0);
+            if (state.size >= state.maxBytes) RotateFile(state);
         }
         sinks.reserve(state.sinks.size());
         for (auto& [id, sink] : state.sinks) sinks.push_back(sink);
@@ -70,13 +86,19 @@ void Log::SetConsoleEnabled(bool enabled) {
     state.console = enabled;
 }
 
-bool Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path, long maxBytes) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.file) std::fclose(state.file);
     state.file = nullptr;
+    state.path = path;
+    state.maxBytes = std::max(maxBytes, 1L);
     if (path.empty()) return true;
     state.file = std::fopen(path.c_str(), "a");
+    if (!state.file) return false;
+    std::fseek(state.file, 0, SEEK_END);
+    state.size = std::ftell(state.file);
+    if (state.size >= state.maxBytes) RotateFile(state);
     return state.file != nullptr;
 }
 

@@ -49,8 +49,11 @@ public:
 
     // The console sink is on by default; a headless test run may silence it.
     static void SetConsoleEnabled(bool enabled);
-    // Appends every entry to a file; an empty path closes the file sink.
-    static bool SetFile(const std::string& path);
+    // Appends every entry to a file; an empty path closes the file sink. When the file reaches
+    // maxBytes it is kept as "<path>.1" (replacing the older one) and a fresh file starts, so at
+    // most two files of about maxBytes each are ever kept.
+    static constexpr long kMaxFileBytes = 1024 * 1024;
+    static bool SetFile(const std::string& path, long maxBytes = kMaxFileBytes);
 
 private:
     template <class... Args>
