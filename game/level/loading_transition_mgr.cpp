@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/tween/delayed_calls.h"
 #include "engine/tween/tween_factories.h"
 #include "engine/ui/image.h"
 #include "game/core/scene_instance.h"
@@ -20,7 +21,11 @@ void LoadingTransitionMgr::PlayFadeOut(glm::vec4 color, float time, std::functio
 
 void LoadingTransitionMgr::PlayEffect(glm::vec4 color, float time, std::function<void()> finishCb, bool isFadeIn) {
     m_color = color;
-    if (!m_bg) return;
+    if (!m_bg) {
+        // Nothing to fade, but what waits for the fade still runs after its time.
+        engine::DelayedCall(time, std::move(finishCb));
+        return;
+    }
     m_bg->SetColor({color.x, color.y, color.z, isFadeIn ? 0.0f : 1.0f});
     if (m_uiRoot) m_uiRoot->SetActive(true);
     engine::Ref<LoadingTransitionMgr> self(this);

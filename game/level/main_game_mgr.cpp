@@ -124,10 +124,16 @@ void MainGameMgr::Finish() {
 void MainGameMgr::ResetAll() { Kavo::Singleton<Kavo::Pool::PoolManager>::Instance().RecoverAllPools(); }
 
 void MainGameMgr::OnClickFinishNextBtn() {
+    // One next per level: a second request during the fade would load a second level over the
+    // fresh one.
+    if (m_nextRequested) return;
+    m_nextRequested = true;
     LoadingTransitionMgr* overlay = LoadingTransitionMgr::Instance();
-    const auto next = [this] {
+    // The continuation runs after the fade; it does nothing once this controller is gone.
+    const auto next = [self = engine::Ref<MainGameMgr>(this)] {
+        if (!self) return;
         if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(Consts::UI::FinishUI);
-        ResetAll();
+        self->ResetAll();
         if (LoadingTransitionMgr* fade = LoadingTransitionMgr::Instance()) fade->PlayFadeOut(kBlack, kFadeTime, nullptr);
         engine::World::Current().LoadScene(Consts::Scene::MainGame);
     };

@@ -58,5 +58,6 @@ private:
 
     std::string m_levelRecipeType = "rec_hamburger";
     GameState m_state = GameState::Init;
+    bool m_nextRequested = false;
     std::unique_ptr<Kavo::Event::EventListener> m_eventListener = std::make_unique<Kavo::Event::EventListener>();
 };

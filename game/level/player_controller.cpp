@@ -26,6 +26,14 @@ float LerpAngle(float from, float to, float t) {
     return from + delta * std::clamp(t, 0.0f, 1.0f);
 }
 
+// The direction flattened onto the ground and made unit length; the fallback when it has no
+// length there (it points straight up or down).
+glm::vec3 OnGround(glm::vec3 direction, glm::vec3 fallback) {
+    direction.y = 0.0f;
+    const float length = glm::length(direction);
+    return length > 1e-6f ? direction / length : fallback;
+}
+
 }  // namespace
 
 const char* PlayerAnimName(PlayerAnim anim) {
@@ -142,13 +150,12 @@ void PlayerController::JoystickMove() {
     if (glm::dot(d, d) > 0.01f) {
         MainCamera* rig = MainCamera::Instance();
         const engine::Transform* view = rig && rig->Camera() ? &rig->Camera()->GetTransform() : nullptr;
-        glm::vec3 fwd = view ? view->Up() : glm::vec3(0, 0, 1);
-        glm::vec3 right = view ? view->Right() : glm::vec3(1, 0, 0);
-        fwd.y = 0;
-        right.y = 0;
-        fwd = glm::normalize(fwd);
-        right = glm::normalize(right);
-        const glm::vec3 dir = glm::normalize(right * d.x + fwd * d.y) * strength;
+        // Screen up and right laid on the ground. A camera that looks level has its up straight
+        // up: its forward is then screen up on the ground.
+        const glm::vec3 fwd = view ? OnGround(view->Up(), OnGround(view->Forward(), glm::vec3(0, 0, 1)))
+                                   : glm::vec3(0, 0, 1);
+        const glm::vec3 right = view ? OnGround(view->Right(), glm::vec3(fwd.z, 0, -fwd.x)) : glm::vec3(1, 0, 0);
+        const glm::vec3 dir = OnGround(right * d.x + fwd * d.y, fwd) * strength;
         glm::vec2 v(dir.x, dir.z);
         if (glm::dot(v, v) > 1.0f) v = glm::normalize(v);
         Turn(v);

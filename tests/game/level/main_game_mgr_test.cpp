@@ -125,6 +125,40 @@ TEST_F(MainGameMgrTest, NextFadesToBlackForSixTenthsOfASecondBeforeTheLevelReloa
     EXPECT_EQ(Game().State(), GameState::Init);
 }
 
+// A second next while the first fades is ignored: the scene reloads once and the fresh level
+// stays (the first continuation must not run on a controller that is gone).
+TEST_F(MainGameMgrTest, ASecondNextDuringTheFadeIsIgnored) {
+    LoadLevel();
+    Step();
+    const int firstLevel = Game().GetInstanceID();
+    const int loads = world->SceneLoadCount();
+    Send(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN, true);
+    Step(18);
+    Send(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN, true);
+    Step(18);
+    EXPECT_EQ(world->SceneLoadCount(), loads + 1);
+    const int nextLevel = Game().GetInstanceID();
+    EXPECT_NE(nextLevel, firstLevel);
+    Step(120);
+    EXPECT_EQ(world->SceneLoadCount(), loads + 1);
+    EXPECT_EQ(Game().GetInstanceID(), nextLevel);
+    EXPECT_EQ(Game().State(), GameState::Init);
+}
+
+// An overlay without its image still waits the fade's time and then runs what waits for it.
+TEST_F(MainGameMgrTest, WithoutAnOverlayImageNextStillLoadsTheNextLevelAfterTheFadeTime) {
+    LoadLevel();
+    Step();
+    LoadingTransitionMgr::Instance()->m_bg = engine::Ref<engine::Image>();
+    const int loads = world->SceneLoadCount();
+    Send(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN, true);
+    Step(35);
+    EXPECT_EQ(world->SceneLoadCount(), loads);
+    Step();
+    EXPECT_EQ(world->SceneLoadCount(), loads + 1);
+    EXPECT_EQ(Game().State(), GameState::Init);
+}
+
 TEST_F(MainGameMgrTest, PlayMoneyAnimCountsTheHudUpAndStoresTheCoinsAtTheEnd) {
     LoadLevel();
     Step();

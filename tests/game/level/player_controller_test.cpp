@@ -9,6 +9,7 @@
 #include "game/scenes/main_game_tuning.h"
 #include "tests/game/level/level_test_world.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +134,30 @@ TEST_F(PlayerControllerTest, TheStickTurnsPastItsDeadZoneAndItsZeroDirectionFace
         EXPECT_EQ(Player().CurrentAnim(), PlayerAnim::Idle);
         EXPECT_NEAR(NextStride(), 0.0f, 1e-5f);
     }
+}
+
+// A camera that looks level (no pitch): its up is straight up, so screen up on the ground is its
+// forward. The stick still steers and the character stays a number.
+TEST_F(PlayerControllerTest, TheStickSteersUnderACameraThatLooksLevel) {
+    StartLevel(PlayerControlType::JoyStick, 320.0f);
+    TapStart();
+    const auto level = [] {
+        engine::Transform& view = MainCamera::Instance()->Camera()->GetTransform();
+        view.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));  // looking down +z, unpitched
+    };
+    level();
+    Pointer().PressAt(kTouchDown);
+    Step();
+    Pointer().MoveTo(kTouchDown + glm::vec2(0.0f, 40.0f));  // screen up
+    for (int frame = 0; frame < kSettle; ++frame) {
+        level();
+        Step();
+    }
+    const glm::vec3 at = Position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << at.x << ", " << at.z;
+    EXPECT_TRUE(std::isfinite(Yaw()));
+    EXPECT_GT(at.z, 0.0f);
+    EXPECT_EQ(Player().CurrentAnim(), PlayerAnim::Run);
 }
 
 // At dpi 320 the stick's centre follows a finger dragged beyond 108.8 + 16 = 124.8 pixels, so that
