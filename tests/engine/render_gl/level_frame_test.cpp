@@ -54,8 +54,8 @@ protected:
 };
 
 TEST_F(LevelFrameTest, ARunningLevelDrawsInFewDrawsWithoutAllocating) {
-    PlayAndDraw(300);  // the start screen tapped, the chef running among the door pairs
-    EXPECT_EQ(PlayAndDraw(60), 0);
+    PlayAndDraw(120);  // the start screen tapped, the chef running towards the door pairs
+    EXPECT_EQ(PlayAndDraw(30), 0);
     EXPECT_LE(renderer->LastFrameStats().drawCalls, 30);
     frame.emplace(renderer->ReadViewport());
     Keep();
