@@ -77,6 +77,28 @@ TEST_F(SceneDrawingTest, ASpritePartOfAPageCoversACardUprightAndThePrintedFrontO
     EXPECT_TRUE(Near(at({1.1f, 0.0f, 4}), {1, 1, 1}));  // the box's own colour where the picture is clear
 }
 
+TEST_F(SceneDrawingTest, ACardThatFacesTheCameraTurnsToItFromAnySide) {
+    Camera& camera = AddCamera();
+    camera.GetTransform().SetPosition({0, 3, -4});
+    camera.GetTransform().LookAt({0, 0, 4});
+    // Both cards stand edge-on to the camera; only the one that faces it turns and shows.
+    MeshRenderer& facing = AddMesh("Facing", PrimitiveMesh::Quad, {-1, 0, 4}, kRed);
+    facing.SetFacesCamera(true);
+    facing.GetTransform().SetEulerAngles({0, 90, 0});
+    AddMesh("EdgeOn", PrimitiveMesh::Quad, {1, 0, 4}, kRed).GetTransform().SetEulerAngles({0, 90, 0});
+    Render();
+    const glm::vec3 left = camera.WorldToScreenPoint({-1, 0, 4});
+    const glm::vec3 right = camera.WorldToScreenPoint({1, 0, 4});
+    const auto redAround = [&](glm::vec3 screen) {
+        int red = 0;
+        for (int y = int(screen.y) - 15; y < int(screen.y) + 15; ++y)
+            for (int x = int(screen.x) - 15; x < int(screen.x) + 15; ++x) red += Pixel(x, y).y < 0.3f ? 1 : 0;
+        return red;
+    };
+    EXPECT_GT(redAround(left), 500);  // a whole card
+    EXPECT_LT(redAround(right), 150);  // a sliver
+}
+
 TEST_F(SceneDrawingTest, ACameraDrawsOnlyTheLayersOfItsCullingMask) {
     Camera& camera = AddCamera();
     camera.SetCullingMask(~(1u << 9));
