@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
 #include "game/fx/image_mirror.h"
+#include "game/fx/pop_in_look.h"
 #include "game/level/binary_door.h"
 #include "game/level/ingredient_item.h"
 #include "game/scenes/mesh_builders.h"
@@ -58,13 +59,15 @@ void AddTrackCardLook(World& world, GameObject& root, const CardImages& images) 
 }
 
 // A tile in the background's colour with the icon on its face towards the camera; the card
-// and its name stay hidden.
+// and its name stay hidden. The tile pops in from its base as it is put on the stack.
 void AddCarriedTileLook(World& world, GameObject& root, const CardImages& images) {
     images.card.SetActive(false);
-    auto& tile = MeshPart(world, "Tile", root, PrimitiveMesh::Box, {0.0f, kTileSize.y / 2, 0.0f}, kTileSize,
+    GameObject& look = world.CreateGameObject("TileLook", &root.GetTransform());
+    look.AddComponent<PopInLook>();
+    auto& tile = MeshPart(world, "Tile", look, PrimitiveMesh::Box, {0.0f, kTileSize.y / 2, 0.0f}, kTileSize,
                           Lit(palette::kMint));
     const glm::vec3 iconAt{0.0f, kTileSize.y / 2, -kTileSize.z / 2 - kLayerGap};
-    auto& iconMesh = MeshPart(world, "TileIcon", root, PrimitiveMesh::Quad, iconAt, glm::vec3(kTileIconSize),
+    auto& iconMesh = MeshPart(world, "TileIcon", look, PrimitiveMesh::Quad, iconAt, glm::vec3(kTileIconSize),
                               Flat(palette::kWhite));
     ImageMirror::Attach(root, images.bg, tile, ImageMirror::Copies::Colour);
     ImageMirror::Attach(root, images.icon, iconMesh, ImageMirror::Copies::Picture);

@@ -91,10 +91,12 @@ GameObject& BuildMainHUD(World& world) {
     auto& hud = AddWindow<MainHUD>(root);
     GameObject& coinRoot = Element(world, "CoinRoot", &root, {-190, -110}, {300, 96}, kTopRight);
     AddImage(coinRoot, kPanel, 48.0f);
-    AddLabel(Element(world, "CoinIcon", &coinRoot, {-100, 0}, {84, 84}), "🪙", 64, kWhite);
+    GameObject& icon = Element(world, "CoinIcon", &coinRoot, {-100, 0}, {84, 84});
+    AddLabel(icon, "🪙", 64, kWhite);
     GameObject& count = Element(world, "CoinTxt", &coinRoot, {40, 0}, {190, 84});
     hud.m_coinTxt = &AddLabel(count, "0", 56, kInk);
     hud.m_coinRoot = &coinRoot.GetTransform();
+    hud.m_coinIcon = &icon.GetTransform();
     return root;
 }
 

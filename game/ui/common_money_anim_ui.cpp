@@ -6,7 +6,8 @@
 #include "engine/tween/delayed_calls.h"
 #include "game/ui/common_money_anim_unit.h"
 
-void CommonMoneyAnimUI::Play(const glm::vec3& targetPos, std::function<void()> animFinishCb) {
+void CommonMoneyAnimUI::Play(const glm::vec3& targetPos, std::function<void()> animFinishCb,
+                             const std::function<void()>& coinLandCb) {
     if (!m_unit) {
         engine::Log::Error("CommonMoneyAnimUI {0} has no coin to clone", GetGameObject().Name());
     } else {
@@ -18,6 +19,7 @@ void CommonMoneyAnimUI::Play(const glm::vec3& targetPos, std::function<void()> a
             if (!coin) continue;
             clone->GetTransform().SetPosition(GetTransform().Position());
             clone->SetActive(true);
+            coin->m_onLand = coinLandCb;
             coin->PlayAnim(targetPos);
         }
     }

@@ -14,7 +14,9 @@ class CommonMoneyAnimUnit;
 
 class CommonMoneyAnimUI : public engine::Component {
 public:
-    void Play(const glm::vec3& targetPos, std::function<void()> animFinishCb);
+    // `coinLandCb`, if given, is called as each coin lands.
+    void Play(const glm::vec3& targetPos, std::function<void()> animFinishCb,
+              const std::function<void()>& coinLandCb = {});
 
     static constexpr int kMinCoins = 10;
     static constexpr int kMaxCoins = 14;

@@ -30,4 +30,7 @@ void CommonMoneyAnimUnit::PlayAnim(const glm::vec3& targetPos, const glm::vec3& 
         });
 }
 
-void CommonMoneyAnimUnit::OnFlyAnimOK() { GetGameObject().SetActive(false); }
+void CommonMoneyAnimUnit::OnFlyAnimOK() {
+    GetGameObject().SetActive(false);
+    if (m_onLand) m_onLand();
+}

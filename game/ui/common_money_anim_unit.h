@@ -1,10 +1,12 @@
 #pragma once
 // CommonMoneyAnimUnit: one coin of a coin burst. It jumps out by a random offset, waits a
-// moment and flies to its target, then switches itself off.
+// moment and flies to its target, then switches itself off and reports its landing.
 
 #include "engine/core/component.h"
 
 #include <glm/glm.hpp>
+
+#include <functional>
 
 class CommonMoneyAnimUnit : public engine::Component {
 public:
@@ -15,6 +17,8 @@ public:
 
     // The largest burst offset along x and along y, in local units.
     float m_flyRange = 200.0f;
+    // Called as the coin lands, after it switches off; may be empty.
+    std::function<void()> m_onLand;
 
 private:
     void OnFlyAnimOK();

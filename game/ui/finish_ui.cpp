@@ -74,9 +74,14 @@ void FinishUI::OnClickNext() {
     const MainHUD* hud = Hud();
     const engine::Transform* target = hud ? hud->GetMoneyRoot() : nullptr;
     const glm::vec3 targetPos = target ? target->Position() : m_moneyAnim->GetTransform().Position();
-    m_moneyAnim->Play(targetPos, [self = engine::Ref<FinishUI>(this)] {
-        if (self) self->OnMoneyAnimFlyFinish();
-    });
+    m_moneyAnim->Play(
+        targetPos,
+        [self = engine::Ref<FinishUI>(this)] {
+            if (self) self->OnMoneyAnimFlyFinish();
+        },
+        [] {
+            if (MainHUD* landedOn = Hud()) landedOn->PlayCoinLandBump();
+        });
 }
 
 // The reward is stored as soon as the level's result is shown, so quitting during the

@@ -1,17 +1,19 @@
 #include "game/ui/main_hud.h"
 
 #include "engine/core/transform.h"
-#include "engine/tween/tween_factories.h"
 #include "engine/ui/text.h"
 #include "game/core/game_event_types.h"
 #include "game/core/singleton.h"
 #include "game/data/player_data_mgr.h"
+#include "game/fx/scale_punch.h"
 
 #include <string>
 
 namespace {
 constexpr float kPulseScale = 1.1f;
-constexpr float kPulseTime = 0.1f;
+constexpr float kPulseTime = 0.2f;
+constexpr float kLandBumpScale = 1.15f;
+constexpr float kLandBumpTime = 0.15f;
 }  // namespace
 
 void MainHUD::Awake() {
@@ -36,11 +38,11 @@ void MainHUD::UpdateCoinTxt(int coin) {
 }
 
 void MainHUD::PlayMoneyFlyAnim() {
-    engine::Transform* root = m_coinRoot.Get();
-    if (!root) return;
-    engine::DOKill(*root);
-    root->SetLocalScale(glm::vec3(1.0f));
-    engine::DOScale(*root, kPulseScale, kPulseTime).SetLoops(2, engine::LoopType::Yoyo);
+    if (engine::Transform* root = m_coinRoot.Get()) ScalePunch(*root, glm::vec3(kPulseScale), kPulseTime);
+}
+
+void MainHUD::PlayCoinLandBump() {
+    if (engine::Transform* icon = m_coinIcon.Get()) ScalePunch(*icon, glm::vec3(kLandBumpScale), kLandBumpTime);
 }
 
 // The payload is not read: the HUD always shows what is stored.

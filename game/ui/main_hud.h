@@ -1,6 +1,7 @@
 #pragma once
 // MainHUD: the in-game HUD with the stored coin count. It redraws on every coin change, is the
-// target of the coin burst and pulses its coin icon while coins are counted in.
+// target of the coin burst; its coin icon bumps as each coin lands and the whole coin pill
+// pulses while coins are counted in.
 
 #include "engine/core/ref.h"
 #include "game/core/event_listener.h"
@@ -24,11 +25,14 @@ public:
     void UpdateUI();
     void UpdateCoinTxt(int coin);
     engine::Transform* GetMoneyRoot() const { return m_coinRoot.Get(); }
-    // Restarts the coin icon's pulse from scale 1.
+    // Restarts the coin pill's pulse from scale 1.
     void PlayMoneyFlyAnim();
+    // Restarts the coin icon's short bump from scale 1: a flying coin has landed on it.
+    void PlayCoinLandBump();
 
     // Set by the template.
     engine::Ref<engine::Transform> m_coinRoot;
+    engine::Ref<engine::Transform> m_coinIcon;
     engine::Ref<engine::Text> m_coinTxt;
 
 private:

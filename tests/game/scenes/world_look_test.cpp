@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/sprite_atlas.h"
 #include "game/cooking/food_manager.h"
+#include "game/fx/pop_in_look.h"
 #include "game/level/binary_door.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/finish_line.h"
@@ -25,9 +26,17 @@ using namespace level_test;
 
 namespace {
 
+// The first descendant of `at` with this name, nearest first.
+const engine::Transform* FindDescendant(const engine::Transform& at, std::string_view name) {
+    if (const engine::Transform* child = at.Find(name)) return child;
+    for (const engine::Transform* child : at.Children())
+        if (const engine::Transform* found = FindDescendant(*child, name)) return found;
+    return nullptr;
+}
+
 // The renderer on the named descendant of `object`.
 const engine::MeshRenderer& MeshOf(const engine::GameObject& object, std::string_view name) {
-    const engine::Transform* part = object.GetTransform().Find(name);
+    const engine::Transform* part = FindDescendant(object.GetTransform(), name);
     if (!part) {
         ADD_FAILURE() << "no part " << name << " under " << object.Name();
         part = &object.GetTransform();
@@ -48,6 +57,9 @@ Span HeightOf(const engine::MeshRenderer& renderer) {
     const float half = at.LossyScale().y * (renderer.Mesh() == engine::PrimitiveMesh::Cylinder ? 1.0f : 0.5f);
     return {at.Position().y - half, at.Position().y + half};
 }
+
+// A new tile on the tray pops in over PopInLook::kTime, 60 frames a second.
+constexpr int kPopInFrames = static_cast<int>(PopInLook::kTime * 60.0f + 0.5f);
 
 const engine::Sprite* IconOf(const std::string& ingredient) {
     return AtlasMgr::Instance()->IngredientIconAtlas.GetSprite(ingredient);
@@ -108,7 +120,7 @@ TEST_F(WorldLookTest, TheStackGrowsOneTileAPickupEachRestingOnTheOneBelowOnTheTr
     for (size_t carried = 1; carried <= 3; ++carried) {
         SCOPED_TRACE(carried);
         Send(EGameEventTypes::ON_PLAYER_GET_INTEGREDIENT, recipe[carried - 1]);
-        Step();
+        Step(kPopInFrames);
         const auto& stack = Player().CarryIngredients;
         ASSERT_EQ(stack.size(), carried);
         float below = trayTop;
@@ -124,6 +136,35 @@ TEST_F(WorldLookTest, TheStackGrowsOneTileAPickupEachRestingOnTheOneBelowOnTheTr
             EXPECT_TRUE(icon.IsActiveAndEnabled());
             EXPECT_EQ(item.GetComponent<engine::BlobShadow>(), nullptr);  // one shadow: the chef's
         }
+    }
+}
+
+// Only the look of the tile pops in: the carried item (and its trigger) keeps its size, and the
+// tiles already on the tray stay as they are.
+TEST_F(WorldLookTest, EachNewTileOnTheTrayPopsInFromNothingToExactlyItsSize) {
+    TapStart();
+    const std::vector<std::string> recipe = Recipe();
+    const auto lookOf = [](const engine::Ref<IngredientItem>& item) -> const engine::Transform& {
+        return *item->GetTransform().Find("TileLook");
+    };
+    for (size_t carried = 1; carried <= 2; ++carried) {
+        SCOPED_TRACE(carried);
+        Send(EGameEventTypes::ON_PLAYER_GET_INTEGREDIENT, recipe[carried - 1]);
+        const auto& stack = Player().CarryIngredients;
+        ASSERT_EQ(stack.size(), carried);
+        const engine::Transform& look = lookOf(stack.back());
+        EXPECT_EQ(look.LocalScale(), glm::vec3(0.0f));
+        float largest = 0.0f;
+        for (int frame = 1; frame <= kPopInFrames; ++frame) {
+            Step();
+            EXPECT_GT(look.LocalScale().x, 0.0f);
+            largest = std::max(largest, look.LocalScale().x);
+            EXPECT_EQ(stack.back()->GetTransform().LocalScale(), glm::vec3(1.0f));
+            for (size_t below = 0; below + 1 < carried; ++below)
+                EXPECT_EQ(lookOf(stack[below]).LocalScale(), glm::vec3(1.0f));
+        }
+        EXPECT_GT(largest, 1.0f);  // a little past its size before it settles
+        EXPECT_EQ(look.LocalScale(), glm::vec3(1.0f));
     }
 }
 

@@ -95,6 +95,42 @@ TEST_F(FinishUITest, AWinDropsThePanelFadesTheCounterInAndCountsToTheReward) {
     EXPECT_TRUE(nextEvents.payloads.empty());
 }
 
+// Each coin of the burst bumps the HUD's coin icon as it lands; a bump restarts from scale 1, so
+// landings in a row never leave the icon larger, and it rests at exactly 1 after the last one.
+TEST_F(FinishUITest, EachLandingCoinBumpsTheHudCoinIconAndItSettlesAtExactlyOne) {
+    InitAndLand(true, 100);
+    ClickContinue();
+    const engine::Transform& burst = finish->m_moneyAnim->GetTransform();
+    const auto landed = [&burst] {
+        return static_cast<int>(std::count_if(burst.Children().begin() + 1, burst.Children().end(),
+                                              [](const engine::Transform* coin) {
+                                                  return !coin->GetGameObject().ActiveSelf();
+                                              }));
+    };
+    const engine::Transform& icon = *hud->m_coinIcon;
+    std::vector<int> landings;
+    std::vector<float> scales;
+    for (int frame = 0; frame < Frames(2.0f); ++frame) {
+        Step();
+        landings.push_back(landed());
+        scales.push_back(icon.LocalScale().x);
+        EXPECT_EQ(icon.LocalScale(), glm::vec3(icon.LocalScale().x));
+    }
+    ASSERT_EQ(landings.back(), BurstCoins());
+    const auto first = std::find_if(landings.begin(), landings.end(), [](int n) { return n > 0; }) - landings.begin();
+    const auto last = std::find(landings.begin(), landings.end(), landings.back()) - landings.begin();
+    ASSERT_GT(first, 0);
+    ASSERT_LT(last + Frames(0.15f), static_cast<long>(scales.size()));
+    for (long frame = 0; frame < first; ++frame) EXPECT_EQ(scales[frame], 1.0f) << frame;
+    EXPECT_GT(std::max(scales[first], scales[first + 1]), 1.0f);
+    const float largest = *std::max_element(scales.begin(), scales.end());
+    EXPECT_GT(largest, 1.14f);
+    EXPECT_LE(largest, 1.15f);
+    EXPECT_LT(scales[last + Frames(0.15f) - 1], 1.15f);
+    EXPECT_EQ(scales[last + Frames(0.15f)], 1.0f);
+    EXPECT_EQ(icon.LocalScale(), glm::vec3(1.0f));
+}
+
 // Coins are paid on a win and, when the caller grants them, on a loss too.
 class FinishUIRewardTest : public FinishUITest, public ::testing::WithParamInterface<bool> {};
 
