@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,8 +24,8 @@ TEST(PrefsDamagedInPlaceTest, ADamagedFileThatCannotBeMovedAsideStopsEverySave) 
     // A folder so deep that the file's own path fits the system's path limit (4096 bytes) but
     // its "kept aside" name does not: the move fails for any user, the superuser included,
     // while a save's temporary file would still fit.
-    const fs::path base = fs::temp_directory_path() / "prefs_damaged_in_place";
-    fs::remove_all(base);
+    std::string pattern = (fs::temp_directory_path() / "prefs-damaged-in-place-XXXXXX").string();
+    const fs::path base = mkdtemp(pattern.data());
     fs::path dir = base;
     const size_t length = 4075;
     while (dir.string().size() + 201 < length) dir /= std::string(200, 'd');
