@@ -112,7 +112,8 @@ void Routines::StepEndOfFrame() {
 void Routines::DestroyEnded() {
     std::erase_if(m_entries, [this](const Entry& entry) {
         if (!HasEnded(entry)) return false;
-        entry.handle.destroy();
+        Routine::Handle handle = entry.handle;  // the experimental handle's destroy is not const
+        handle.destroy();
         return true;
     });
 }

@@ -19,9 +19,9 @@
 //                        the end of frame itself, at the end of frame N+1.
 // A routine that throws ends there; the exception goes to the log.
 
+#include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
 
-#include <coroutine>
 #include <vector>
 
 namespace engine {
@@ -38,13 +38,13 @@ public:
         double secondsLeft = 0.0;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
         void Await(Wait kind, double seconds = 0.0);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept;
     Routine& operator=(Routine&& other) noexcept;

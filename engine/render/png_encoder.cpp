@@ -2,9 +2,12 @@
 
 #include "engine/core/log.h"
 
-#include <png.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
 
-#include <cstring>
+#include <cstdlib>
+#include <memory>
 
 namespace engine {
 
@@ -13,39 +16,28 @@ std::vector<uint8_t> EncodePng(int width, int height, const std::vector<Color32>
         Log::Error("Cannot encode an empty texture as PNG");
         return {};
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-
-    // The source rows are RGBA; drop alpha first when the file has none.
-    std::vector<uint8_t> rows(static_cast<size_t>(PNG_IMAGE_SIZE(image)));
-    const size_t channels = withAlpha ? 4 : 3;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const Color32 p = pixels[i];
-        uint8_t* out = rows.data() + i * channels;
-        out[0] = p.r;
-        out[1] = p.g;
-        out[2] = p.b;
-        if (withAlpha) out[3] = p.a;
+    // The PNG starts with the top row: copy the rows top-down, dropping alpha when the file has none.
+    const int channels = withAlpha ? 4 : 3;
+    const size_t rowSize = static_cast<size_t>(width) * static_cast<size_t>(channels);
+    std::vector<uint8_t> rows(rowSize * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const Color32* source = pixels.data() + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width);
+        uint8_t* out = rows.data() + static_cast<size_t>(y) * rowSize;
+        for (int x = 0; x < width; ++x, out += channels) {
+            out[0] = source[x].r;
+            out[1] = source[x].g;
+            out[2] = source[x].b;
+            if (withAlpha) out[3] = source[x].a;
+        }
     }
-    // A negative stride walks the rows bottom-up, so the PNG starts with the top row.
-    const png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rows.data(), stride, nullptr)) {
-        Log::Error("PNG encoding failed: {0}", image.message);
+    int size = 0;
+    const std::unique_ptr<unsigned char, decltype(&std::free)> encoded(
+        stbi_write_png_to_mem(rows.data(), static_cast<int>(rowSize), width, height, channels, &size), &std::free);
+    if (!encoded) {
+        Log::Error("PNG encoding failed for a {0}x{1} texture", width, height);
         return {};
     }
-    std::vector<uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rows.data(), stride, nullptr)) {
-        Log::Error("PNG encoding failed: {0}", image.message);
-        return {};
-    }
-    bytes.resize(size);
-    return bytes;
+    return {encoded.get(), encoded.get() + size};
 }
 
 }  // namespace engine

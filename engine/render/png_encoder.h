@@ -1,5 +1,5 @@
 #pragma once
-// PNG encoding of RGBA8 pixels through libpng.
+// PNG encoding of RGBA8 pixels (stb_image_write, on every platform).
 
 #include "engine/render/texture.h"
 

@@ -34,7 +34,7 @@ void EventListener::SetActive(bool active) {
     OnActiveChanged();
 }
 
-void EventListener::ListenForEvent(int eventName, EventCallback callback, bool callWhenInactive, int priority) {
+void EventListener::Subscribe(int eventName, EventCallback callback, bool callWhenInactive, int priority) {
     if (const auto earlier = Find(m_eventListeners, eventName); earlier != m_eventListeners.end()) Retire(earlier);
     m_eventListeners.push_back(
         {eventName, std::make_unique<EventListenerData>(EventListenerData{std::move(callback), callWhenInactive})});

@@ -38,18 +38,19 @@ public:
     void SetActive(bool active);
 
     // Replaces an earlier subscription of the same event; the bus keeps the first registration.
-    void ListenForEvent(int eventName, EventCallback callback, bool callWhenInactive = false, int priority = 0);
-    // The same for a handler that never answers.
+    // The handler answers with a std::optional<EventResult>, or returns nothing and never answers.
     template <class Handler>
-        requires std::is_void_v<std::invoke_result_t<Handler&, const EventData&>>
     void ListenForEvent(int eventName, Handler handler, bool callWhenInactive = false, int priority = 0) {
-        ListenForEvent(
-            eventName,
-            EventCallback([handler = std::move(handler)](const EventData& data) mutable -> std::optional<EventResult> {
-                handler(data);
-                return std::nullopt;
-            }),
-            callWhenInactive, priority);
+        if constexpr (std::is_void_v<std::invoke_result_t<Handler&, const EventData&>>) {
+            Subscribe(eventName,
+                      EventCallback([handler = std::move(handler)](const EventData& data) mutable -> std::optional<EventResult> {
+                          handler(data);
+                          return std::nullopt;
+                      }),
+                      callWhenInactive, priority);
+        } else {
+            Subscribe(eventName, EventCallback(std::move(handler)), callWhenInactive, priority);
+        }
     }
     void StopListenForEvent(int eventName);
     bool IsListener(int eventName) const;
@@ -63,6 +64,8 @@ protected:
     virtual void OnActiveChanged() {}
 
 private:
+    void Subscribe(int eventName, EventCallback callback, bool callWhenInactive, int priority);
+
     // A listener holds few subscriptions, so a short list scanned in order beats hashing. Each
     // entry's data stays in place while the list changes, for the callback that may be running.
     struct Subscription {

@@ -1,0 +1,32 @@
+# The browser build beside the desktop one (COOKING_WEB=ON): emcmake builds it into
+# COOKING_WEB_DIR, and CTest runs its tests under node and headless Chromium.
+option(COOKING_WEB "Also build the browser version with emscripten and run its tests" OFF)
+if(COOKING_WEB AND COOKING_SANITIZE)
+  message(STATUS "The browser build is left out of sanitizer builds")
+  set(COOKING_WEB OFF)
+endif()
+if(NOT COOKING_WEB)
+  return()
+endif()
+
+find_program(COOKING_EMCMAKE emcmake REQUIRED)
+find_program(COOKING_NODE node REQUIRED)
+set(COOKING_WEB_DIR ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where the browser build goes")
+# emscripten's tools find their JavaScript modules (acorn) in Debian's node folder.
+set(COOKING_EMSCRIPTEN_NODE_PATH /usr/share/nodejs CACHE PATH "NODE_PATH for emscripten's tools")
+set(emscripten_env ${CMAKE_COMMAND} -E env NODE_PATH=${COOKING_EMSCRIPTEN_NODE_PATH})
+
+include(ExternalProject)
+ExternalProject_Add(web
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${COOKING_WEB_DIR}
+  CONFIGURE_COMMAND ${emscripten_env} ${COOKING_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> -G Ninja
+    -DCMAKE_BUILD_TYPE=Release
+  BUILD_COMMAND ${emscripten_env} ${CMAKE_COMMAND} --build <BINARY_DIR>
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  USES_TERMINAL_BUILD ON)
+
+add_test(NAME web_headless_same_as_desktop COMMAND ${COOKING_NODE} ${CMAKE_SOURCE_DIR}/tests/web/headless_same_as_desktop.test.mjs)
+set_tests_properties(web_headless_same_as_desktop PROPERTIES TIMEOUT 300
+  ENVIRONMENT "COOKING_WEB_DIR=${COOKING_WEB_DIR};COOKING_DESKTOP_BINARY=$<TARGET_FILE:cooking-runner>")

@@ -1,0 +1,43 @@
+# The browser build (emcmake): what the engine links instead of the desktop's packages, and
+# the game executable as a .js + .wasm pair with its preloaded resources.
+
+# -O2 keeps the build short; exceptions are on, so broken content is reported as on the desktop.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# emscripten's sysroot has no fmt, JSON, glm or stb, and the system include folder cannot go on
+# its include path (glibc's headers break the build): a folder of links to just those header
+# folders stands in for it.
+set(COOKING_WEB_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
+file(MAKE_DIRECTORY ${COOKING_WEB_HEADERS})
+foreach(folder fmt nlohmann glm stb)
+  if(NOT EXISTS /usr/include/${folder})
+    message(FATAL_ERROR "The browser build needs the headers in /usr/include/${folder}: run scripts/install-deps.sh --web")
+  endif()
+  file(CREATE_LINK /usr/include/${folder} ${COOKING_WEB_HEADERS}/${folder} SYMBOLIC)
+endforeach()
+target_include_directories(engine_platform SYSTEM INTERFACE ${COOKING_WEB_HEADERS} ${COOKING_WEB_HEADERS}/stb)
+target_compile_definitions(engine_platform INTERFACE FMT_HEADER_ONLY)
+# Its libc++ 14 has only <experimental/coroutine> (see engine/core/coroutine.h), which clang 14 flags.
+target_compile_options(engine_platform INTERFACE -Wno-deprecated-experimental-coroutine)
+target_link_options(engine_platform INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lidbfs.js)
+
+set(COOKING_RUNTIME_ASSETS /assets)
+# The baked atlases come from the desktop build: its baker runs natively.
+set(COOKING_WEB_BAKED_DIR "" CACHE PATH "The desktop build's baked folder, preloaded as /baked")
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# One .js + .wasm that runs in a page and, with --headless, under node.
+function(cooking_web_executable target)
+  set(preload --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)
+  file(GLOB_RECURSE preloaded CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  if(COOKING_WEB_BAKED_DIR)
+    list(APPEND preload --preload-file ${COOKING_WEB_BAKED_DIR}@/baked)
+  endif()
+  set(setup ${CMAKE_SOURCE_DIR}/app/web/module_setup.js)
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 ${preload} --extern-pre-js ${setup})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${setup} ${preloaded})
+endfunction()
