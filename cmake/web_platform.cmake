@@ -31,13 +31,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # One .js + .wasm that runs in a page and, with --headless, under node.
 function(cooking_web_executable target)
-  set(preload --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)
+  # SHELL: keeps each option with its value (CMake drops repeated options otherwise).
+  set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
   file(GLOB_RECURSE preloaded CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   if(COOKING_WEB_BAKED_DIR)
-    list(APPEND preload --preload-file ${COOKING_WEB_BAKED_DIR}@/baked)
+    list(APPEND preload "SHELL:--preload-file ${COOKING_WEB_BAKED_DIR}@/baked")
   endif()
   set(setup ${CMAKE_SOURCE_DIR}/app/web/module_setup.js)
   target_link_options(${target} PRIVATE
-    -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 ${preload} --extern-pre-js ${setup})
+    -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 ${preload} "SHELL:--extern-pre-js ${setup}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${setup} ${preloaded})
 endfunction()

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs. Idempotent: quiet when everything is there.
+# --web adds the browser build's toolchain and test browser (emscripten, chromium), for the
+# test command and scripts/build-web.sh; playing on the desktop needs neither.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,9 @@ packages=(
   libstb-dev libfreetype-dev libharfbuzz-dev fonts-noto-color-emoji fonts-noto-core fonts-comfortaa
   libopenal-dev sox
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
