@@ -3,7 +3,7 @@
 // 5 exponent bits with bias 15, 10 fraction bits), so that a float fits in two bytes.
 // No form takes a branch on the value, so random data costs what sorted data does: float to
 // half computes its cases side by side and picks by mask, half to float adds two entries of
-// small tables (8.5 KB). std::bit_cast stands in for the union that shares one float's four
+// small tables (8.5 KB). A bit cast stands in for the union that shares one float's four
 // bytes with an int. The span forms convert many values at once, with the processor's F16C
 // instructions where it has them.
 //
@@ -13,7 +13,8 @@
 // Half to float keeps a NaN's payload the same way. Every path gives the same bits.
 // Pass a half as uint16_t: a plain int picks the overload that reads a float's bit pattern.
 
-#include <bit>
+#include "engine/core/bit_cast.h"
+
 #include <cstdint>
 #include <span>
 
@@ -33,7 +34,7 @@ struct ToFloat {
 constexpr ToFloat MakeToFloat() {
     ToFloat tables{};
     for (uint32_t f = 1; f < 1024; ++f)  // a subnormal half is its fraction times 2^-24
-        tables.fraction[f] = std::bit_cast<uint32_t>(static_cast<float>(f) * 0x1p-24f);
+        tables.fraction[f] = engine::BitCast<uint32_t>(static_cast<float>(f) * 0x1p-24f);
     for (uint32_t f = 0; f < 1024; ++f) tables.fraction[1024 + f] = 0x38000000u + (f << 13);
     for (uint32_t top = 0; top < 64; ++top) {
         const uint32_t e = top & 0x1Fu;
@@ -51,7 +52,7 @@ class HalfTypeUtils {
 public:
     HalfTypeUtils() = delete;
 
-    static constexpr uint16_t Convert(float f) { return Convert(std::bit_cast<int32_t>(f)); }
+    static constexpr uint16_t Convert(float f) { return Convert(engine::BitCast<int32_t>(f)); }
 
     // `i` is the bit pattern of a float.
     static constexpr uint16_t Convert(int32_t i) {
@@ -65,7 +66,7 @@ public:
         const uint32_t normal = rounded < 0x7C00u ? rounded : 0x7C00u;
         // Subnormal half or zero: below 2^-14, adding 0.5 leaves float steps of 2^-24, the
         // subnormal half's own step, so the float addition rounds to nearest even for us.
-        const uint32_t subnormal = std::bit_cast<uint32_t>(std::bit_cast<float>(a) + 0.5f) - 0x3F000000u;
+        const uint32_t subnormal = engine::BitCast<uint32_t>(engine::BitCast<float>(a) + 0.5f) - 0x3F000000u;
         // A NaN keeps its top ten fraction bits, or the lowest bit when those are all zero.
         const uint32_t payload = (a >> 13) & 0x03FFu;
         const uint32_t nan = Select(a > 0x7F800000u, payload | static_cast<uint32_t>(payload == 0), 0);
@@ -77,7 +78,7 @@ public:
     static constexpr float Convert(uint16_t value) {
         const uint64_t byExponent = HalfTables::kToFloat.byExponent[value >> 10];
         const uint32_t fraction = HalfTables::kToFloat.fraction[(byExponent >> 32) + (value & 0x03FFu)];
-        return std::bit_cast<float>(fraction + static_cast<uint32_t>(byExponent));
+        return engine::BitCast<float>(fraction + static_cast<uint32_t>(byExponent));
     }
 
     // Convert the first min(in.size(), out.size()) values.
