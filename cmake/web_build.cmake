@@ -28,6 +28,11 @@ ExternalProject_Add(web
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)
 
-add_test(NAME web_headless_same_as_desktop COMMAND ${COOKING_NODE} ${CMAKE_SOURCE_DIR}/tests/web/headless_same_as_desktop.test.mjs)
-set_tests_properties(web_headless_same_as_desktop PROPERTIES TIMEOUT 300
-  ENVIRONMENT "COOKING_WEB_DIR=${COOKING_WEB_DIR};COOKING_DESKTOP_BINARY=$<TARGET_FILE:cooking-runner>")
+# Each tests/web/*.test.mjs is one test, run by node against the browser build and the desktop's.
+file(GLOB web_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*.test.mjs)
+foreach(script ${web_tests})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME web_${name} COMMAND ${COOKING_NODE} ${script})
+  set_tests_properties(web_${name} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "COOKING_WEB_DIR=${COOKING_WEB_DIR};COOKING_DESKTOP_BINARY=$<TARGET_FILE:cooking-runner>")
+endforeach()

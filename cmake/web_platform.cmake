@@ -28,6 +28,8 @@ set(COOKING_RUNTIME_ASSETS /assets)
 set(COOKING_WEB_BAKED_DIR "" CACHE PATH "The desktop build's baked folder, preloaded as /baked")
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The page that plays it.
+configure_file(${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 
 # One .js + .wasm that runs in a page and, with --headless, under node.
 function(cooking_web_executable target)

@@ -17,14 +17,26 @@ if [ "${1:-}" = "--web" ]; then
   packages+=(emscripten chromium)
 fi
 
+# The browser tests' driver for that Chromium, from the npm registry, at the locked version.
+install_web_tests() {
+  local folder="$(dirname "$0")/../tests/web"
+  [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ] && return 0
+  echo "Installing the browser tests' npm packages" >&2
+  npm ci --prefix "$folder" --no-audit --no-fund --loglevel=error >/dev/null
+}
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  [ "${1:-}" = "--web" ] && install_web_tests
+  exit 0
+fi
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}" >&2
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+[ "${1:-}" = "--web" ] && install_web_tests

@@ -2,23 +2,11 @@
 // the same seed gives the same report lines on both platforms.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { reportLines } from './desktop_run.mjs';
 
 const webScript = path.join(process.env.COOKING_WEB_DIR, 'cooking-runner.js');
 const desktopBinary = process.env.COOKING_DESKTOP_BINARY;
-
-function reportLines(command, args) {
-  const dataDir = mkdtempSync(path.join(tmpdir(), 'cooking-web-'));
-  try {
-    const stdout = execFileSync(command, [...args, '--data-dir', dataDir], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
-    return stdout.split('\n').filter((line) => line.length > 0);
-  } finally {
-    rmSync(dataDir, { recursive: true, force: true });
-  }
-}
 
 const runs = [
   { autoplay: 'perfect', seed: 3 },

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Serves the browser build (build-web/, made by scripts/build-web.sh) on 127.0.0.1 for a person
+# to open. An optional argument picks the port (default 8080).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ -f build-web/cooking-runner.js ] || { echo "No browser build yet: run scripts/build-web.sh first" >&2; exit 1; }
+exec node tests/web/static_server.mjs build-web "${1:-8080}"
