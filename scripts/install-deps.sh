@@ -30,7 +30,7 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
-  [ "${1:-}" = "--web" ] && install_web_tests
+  if [ "${1:-}" = "--web" ]; then install_web_tests; fi
   exit 0
 fi
 
@@ -39,4 +39,4 @@ sudo=""
 echo "Installing: ${missing[*]}" >&2
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
-[ "${1:-}" = "--web" ] && install_web_tests
+if [ "${1:-}" = "--web" ]; then install_web_tests; fi
