@@ -271,6 +271,13 @@ void World::Step() {
     EndOfFrame();
 }
 
+void World::SetApplicationPaused(bool paused) {
+    if (paused == m_applicationPaused) return;
+    m_applicationPaused = paused;
+    m_audio->SetPaused(paused);
+    if (paused) m_prefs->Save();
+}
+
 void World::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
 }

@@ -120,6 +120,12 @@ public:
     bool QuitRequested() const { return m_quitStatus >= 0; }
     int QuitStatus() const { return m_quitStatus; }
 
+    // The application going to the background (focus lost, minimised) and coming back. While
+    // paused the program does not step the world, so game time and the level stand still, and
+    // all sound holds; the preferences are saved as it pauses.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return m_applicationPaused; }
+
     TimeState& GetTime() { return m_time; }
     const TimeState& GetTime() const { return m_time; }
     const WorldConfig& Config() const { return m_config; }
@@ -181,6 +187,7 @@ private:
     std::string m_pendingScene;
     int m_sceneLoads = 0;
     int m_quitStatus = -1;
+    bool m_applicationPaused = false;
 
     Resources m_resources;
     std::unique_ptr<Prefs> m_prefs;

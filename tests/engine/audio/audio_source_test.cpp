@@ -197,4 +197,23 @@ TEST_F(AudioSourceTest, TheDevicesMuteAndPauseReachItsBackendAndCarryOverToANewO
     device.SetBackend(nullptr);  // before the calls it records into go
 }
 
+TEST_F(AudioSourceTest, TheApplicationGoingAwayHoldsAllSoundAndComingBackResumesIt) {
+    std::vector<std::string> calls;
+    AudioDevice& device = world.GetAudio();
+    device.SetBackend(std::make_unique<RecordingBackend>(calls));
+    AudioSource& source = AddSource(1.0f);
+    source.Play();
+    world.StepFrames(3);
+    calls.clear();
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(true);
+    EXPECT_TRUE(device.Paused());
+    EXPECT_EQ(calls, (std::vector<std::string>{"Hold"})) << "once";
+    world.SetApplicationPaused(false);
+    EXPECT_FALSE(device.Paused());
+    EXPECT_EQ(calls, (std::vector<std::string>{"Hold", "Resume"}));
+    EXPECT_TRUE(source.IsPlaying()) << "the game's sources never knew";
+    device.SetBackend(nullptr);
+}
+
 }  // namespace
