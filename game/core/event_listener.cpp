@@ -6,27 +6,15 @@
 
 namespace Kavo::Event {
 
-// Counts the callbacks running on this listener; the last one to return frees what was
-// retired meanwhile.
-class EventListener::CallScope {
-public:
-    explicit CallScope(EventListener& listener) : m_listener(listener) { ++m_listener.m_callDepth; }
-    ~CallScope() {
-        if (--m_listener.m_callDepth == 0 && !m_listener.m_retired.empty()) m_listener.FreeRetired();
-    }
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
-
-private:
-    EventListener& m_listener;
-};
-
 // A base constructor reaches only this class's OnActiveChanged; a derived class that needs
 // the call on construction makes it itself once it is complete.
 EventListener::EventListener() { SetActive(true); }
 
 EventListener::~EventListener() {
-    if (EventManager* bus = m_bus.Get()) bus->ForgetListener(*this);
+    EventManager* bus = m_bus.Get();
+    if (!bus) return;
+    bus->ForgetListener(*this);
+    for (Subscription& entry : m_eventListeners) bus->Retire(std::move(entry.data));
 }
 
 void EventListener::SetActive(bool active) {
@@ -40,7 +28,7 @@ void EventListener::Subscribe(int eventName, EventCallback callback, bool callWh
         {eventName, std::make_unique<EventListenerData>(EventListenerData{std::move(callback), callWhenInactive})});
     EventManager& bus = Singleton<EventManager>::Instance();
     m_bus = engine::Ref<EventManager>(bus);
-    bus.RegisterListener(eventName, *this, priority);
+    bus.RegisterSubscription(eventName, *this, priority, *m_eventListeners.back().data, m_active);
 }
 
 void EventListener::StopListenForEvent(int eventName) {
@@ -59,7 +47,6 @@ std::optional<EventResult> EventListener::OnEvent(int eventName, const EventData
     if (entry == m_eventListeners.end()) return std::nullopt;
     const EventListenerData& data = *entry->data;
     if (!(m_active || data.CallWhenInactive) || !data.Callback) return std::nullopt;
-    const CallScope call(*this);
     return data.Callback(eventData);
 }
 
@@ -72,10 +59,8 @@ void EventListener::Destroy() {
     }
 }
 
-void EventListener::FreeRetired() { m_retired.clear(); }
-
 void EventListener::Retire(Table::iterator entry) {
-    if (m_callDepth > 0) m_retired.push_back(std::move(entry->data));
+    if (EventManager* bus = m_bus.Get()) bus->Retire(std::move(entry->data));
     m_eventListeners.erase(entry);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// EventListener: a component's table of event subscriptions. It registers itself with the bus
-// for each event it listens for and routes every delivered event to that event's callback.
-// Its owner calls Destroy when it goes away; the destructor leaves the bus in any case.
+// EventListener: a component's table of event subscriptions. It registers each with the bus,
+// which calls the subscription's callback directly on a send. Its owner calls Destroy when it
+// goes away; the destructor leaves the bus in any case.
 
 #include "engine/core/ref.h"
 #include "game/core/event_manager.h"
@@ -20,13 +20,8 @@ namespace Kavo::Event {
 
 class EventListener : public IEventListener, public IDestroyable {
 public:
-    // Returns an answer, or nullopt to let the dispatch go on.
-    using EventCallback = std::function<std::optional<EventResult>(const EventData&)>;
-
-    struct EventListenerData {
-        EventCallback Callback;
-        bool CallWhenInactive = false;
-    };
+    using EventCallback = Event::EventCallback;
+    using EventListenerData = Event::EventListenerData;
 
     EventListener();
     ~EventListener() override;
@@ -55,6 +50,7 @@ public:
     void StopListenForEvent(int eventName);
     bool IsListener(int eventName) const;
 
+    // What a send would do for the event; sends themselves call the subscription directly.
     std::optional<EventResult> OnEvent(int eventName, const EventData& eventData) final;
 
     // Leaves the bus for every event and forgets every subscription.
@@ -67,13 +63,12 @@ private:
     void Subscribe(int eventName, EventCallback callback, bool callWhenInactive, int priority);
 
     // A listener holds few subscriptions, so a short list scanned in order beats hashing. Each
-    // entry's data stays in place while the list changes, for the callback that may be running.
+    // entry's data stays in place while the list changes, for the bus that calls it.
     struct Subscription {
         int eventName;
         std::unique_ptr<EventListenerData> data;
     };
     using Table = std::vector<Subscription>;
-    class CallScope;
 
     // A plain scan: the library's unrolled search costs more than it saves on a table of one.
     template <class T>
@@ -82,16 +77,12 @@ private:
         while (entry != table.end() && entry->eventName != eventName) ++entry;
         return entry;
     }
-    // Drops a subscription; one whose callback is running is kept until the call returns.
+    // Drops a subscription; the bus keeps its data while a send may be running its callback.
     void Retire(Table::iterator entry);
-    // Out of the way of every delivery: a retirement during a callback is rare.
-    [[gnu::noinline, gnu::cold]] void FreeRetired();
 
     Table m_eventListeners;
     bool m_active = false;
     engine::Ref<EventManager> m_bus;  // the bus this listener registered with
-    int m_callDepth = 0;
-    std::vector<std::unique_ptr<EventListenerData>> m_retired;
 };
 
 }  // namespace Kavo::Event

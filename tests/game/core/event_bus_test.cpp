@@ -174,6 +174,20 @@ TEST_F(EventBusTest, ListeningAgainReplacesTheCallbackButKeepsTheFirstRegistrati
     EXPECT_EQ(calls, (std::vector<std::string>{"second", "middle"}));
 }
 
+TEST_F(EventBusTest, ReplacingALaterSubscriptionDuringADispatchCallsTheNewCallbackInThatDispatch) {
+    EventListener changer, newcomer, replaced;
+    changer.ListenForEvent(kEvent, [&](const EventData&) {
+        calls.push_back("changer");
+        if (newcomer.IsListener(kEvent)) return;
+        Record(newcomer, "newcomer", 5);  // changes the list this send walks
+        Record(replaced, "new callback");
+    }, false, 10);
+    Record(replaced, "old callback");
+
+    Send();
+    EXPECT_EQ(calls, (std::vector<std::string>{"changer", "new callback"}));
+}
+
 TEST_F(EventBusTest, ReregisteringWithTheNewCallbackAlsoReplacesTheInactiveRule) {
     EventListener listener;
     Record(listener, "active only");
