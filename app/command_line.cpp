@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -12,15 +13,47 @@ bool ParseNumber(const std::string& text, Int& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// "540x960": both sides whole numbers of pixels from 1 to 16384.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const auto inRange = [](int side) { return side >= 1 && side <= 16384; };
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && inRange(width) &&
+           inRange(height);
+}
+
+// "1,30,600": frame numbers from 1 up, kept ascending and each once.
+bool ParseFrameList(const std::string& text, std::vector<int>& frames) {
+    frames.clear();
+    size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        int frame = 0;
+        if (!ParseNumber(text.substr(start, comma - start), frame) || frame < 1) return false;
+        frames.push_back(frame);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    std::sort(frames.begin(), frames.end());
+    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+    return true;
+}
+
 }  // namespace
 
 std::string Usage() {
-    return "usage: cooking-runner [--headless] [--sound] [--autoplay=perfect|miss|random] [--levels N]\n"
-           "                      [--frames N] [--seed S] [--data-dir DIR] [--assets DIR] [--baked DIR]\n"
-           "                      [--report=jsonl]\n"
+    return "usage: cooking-runner [--headless] [--sound] [--window WxH] [--fullscreen] [--fixed-step]\n"
+           "                      [--capture-dir DIR --capture-frames N,M,...]\n"
+           "                      [--autoplay=perfect|miss|random] [--levels N] [--frames N]\n"
+           "                      [--seed S] [--data-dir DIR] [--assets DIR] [--baked DIR] [--report=jsonl]\n"
            "  --headless       run without a window, sound or real input, at a fixed 1/60 s step\n"
            "  --sound          with --headless: play the sound through the sound card, one frame\n"
            "                   each 1/60 s of real time\n"
+           "  --window WxH     the window's size in pixels (default: 9:16 in 85% of the display)\n"
+           "  --fullscreen     fill the display\n"
+           "  --fixed-step     every frame advances the game 1/60 s, whatever the clock says\n"
+           "  --capture-dir DIR          where captured frames go\n"
+           "  --capture-frames N,M,...   write the finished frames N, M, ... as DIR/frame-N.png\n"
            "  --autoplay=MODE  a bot plays: perfect takes every right pickup, miss takes exactly one\n"
            "                   wrong pickup, random picks sides at random\n"
            "  --levels N       levels to play, then exit\n"
@@ -62,6 +95,19 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--sound" && !hasValue) {
             options.sound = true;
+        } else if (arg == "--fullscreen" && !hasValue) {
+            options.fullscreen = true;
+        } else if (arg == "--fixed-step" && !hasValue) {
+            options.fixedStep = true;
+        } else if (arg == "--window") {
+            if (!takeValue() || !ParseWindowSize(value, options.windowWidth, options.windowHeight))
+                return {std::nullopt, "--window needs a size such as 540x960"};
+        } else if (arg == "--capture-dir") {
+            if (!takeValue() || value.empty()) return {std::nullopt, "--capture-dir needs a folder"};
+            options.captureDir = value;
+        } else if (arg == "--capture-frames") {
+            if (!takeValue() || !ParseFrameList(value, options.captureFrames))
+                return {std::nullopt, "--capture-frames needs frame numbers from 1 up, such as 1,60,600"};
         } else if (arg == "--help" && !hasValue) {
             options.help = true;
         } else if (arg == "--autoplay") {
@@ -96,6 +142,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
-    if (!options.headless && !options.help) return {std::nullopt, "this build has no window yet: run it with --headless"};
+    if (options.captureDir.empty() != options.captureFrames.empty())
+        return {std::nullopt, "--capture-dir and --capture-frames go together"};
+    if (options.headless && (options.windowWidth > 0 || options.fullscreen || !options.captureDir.empty()))
+        return {std::nullopt, "--window, --fullscreen and captures need the window: leave out --headless"};
     return {options, {}};
 }

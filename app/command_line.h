@@ -11,6 +11,13 @@ enum class AutoplayMode { None, Perfect, Miss, Random };
 struct CommandLine {
     bool headless = false;
     bool sound = false;  // headless: play through the sound card, in real time
+    // The window: 0 × 0 picks a 9:16 size that fits the display.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool fullscreen = false;
+    bool fixedStep = false;  // every windowed frame is the headless 1/60 s
+    std::string captureDir;
+    std::vector<int> captureFrames;  // ascending, each once
     int frames = 0;  // 0: run until the levels are played
     AutoplayMode autoplay = AutoplayMode::None;
     int levels = 0;  // 0: as many as the frames allow

@@ -1,37 +1,66 @@
 #include "app/game_app.h"
 
-#include "app/autoplay_bot.h"
+#include "app/frame_capture.h"
 #include "app/frame_pacer.h"
-#include "app/level_report.h"
-#include "engine/audio/audio_device.h"
-#include "engine/audio/openal_backend.h"
-#include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "game/core/shuffle_utility.h"
-#include "game/scenes/game_content.h"
+#include "app/game_session.h"
+#include "app/quit_signal.h"
+#include "app/window_run.h"
+#include "engine/platform/gl_window.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <cstdlib>
 #include <memory>
-
-#ifndef COOKING_DEFAULT_ASSETS
-#define COOKING_DEFAULT_ASSETS "assets"
-#endif
-#ifndef COOKING_DEFAULT_BAKED
-#define COOKING_DEFAULT_BAKED "baked"
-#endif
+#include <optional>
 
 namespace {
-
-// Generous: a level takes well under a minute of game time.
-constexpr int kFramesPerLevelLimit = 60 * 120;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "cooking-runner: %s\n", message.c_str());
     return 1;
+}
+
+int RunHeadless(GameSession& session, const CommandLine& options) {
+    const float frameTime = session.GetWorld().Config().deltaTime;
+    // A headless run with sound goes in real time, so that the sound keeps to the frames.
+    std::optional<FramePacer> pacer;
+    if (options.sound) pacer.emplace(frameTime);
+    while (true) {
+        if (pacer) pacer->WaitForFrame(session.Frames() + 1);
+        if (!session.StepFrame(frameTime)) break;
+        if (QuitSignalled()) {
+            session.Quit();
+            break;
+        }
+    }
+    return session.Finish();
+}
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+// The window, or nullptr with the reason on standard error.
+std::unique_ptr<engine::GlWindow> OpenWindow(const CommandLine& options) {
+    if (!HasDisplay()) {
+        std::fputs("cooking-runner: no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset)\n", stderr);
+        return nullptr;
+    }
+    std::string error;
+    auto window = engine::GlWindow::Open(
+        {.width = options.windowWidth, .height = options.windowHeight, .fullscreen = options.fullscreen}, error);
+    if (!window) std::fprintf(stderr, "cooking-runner: %s\n", error.c_str());
+    return window;
+}
+
+// Without a window the game plays the headless demo: the bot plays three levels unless the
+// command line says otherwise.
+CommandLine HeadlessDemo(CommandLine options) {
+    options.headless = true;
+    if (options.autoplay == AutoplayMode::None) options.autoplay = AutoplayMode::Perfect;
+    if (options.levels == 0 && options.frames == 0) options.levels = 3;
+    return options;
 }
 
 }  // namespace
@@ -42,55 +71,20 @@ long long FrameLimit(const CommandLine& options) {
 }
 
 int RunGame(const CommandLine& options, std::ostream& report) {
-    engine::WorldConfig config;
-    config.assetsDir = options.assetsDir.empty() ? COOKING_DEFAULT_ASSETS : options.assetsDir;
-    config.dataDir = options.dataDir;
-    // Headless runs draw nothing, so they read no baked art unless asked to.
-    config.bakedDir = !options.bakedDir.empty() ? options.bakedDir : options.headless ? "" : COOKING_DEFAULT_BAKED;
-    config.seed = options.seed;
-    std::error_code error;
-    if (!std::filesystem::is_directory(config.assetsDir, error))
-        return Fail("the assets folder " + config.assetsDir.string() + " does not exist");
-
-    engine::World world(config);
-    // The shuffles of the track draw from their own generator; the seed fixes them too.
-    Kavo::Utils::ShuffleUtility::Rng().Seed(options.seed);
-    if (!world.GetPrefs().Usable())
-        return Fail("cannot use the data folder " + options.dataDir + "; progress could not be kept");
-    const std::string logFile = (std::filesystem::path(options.dataDir) / "cooking-runner.log").string();
-    if (!engine::Log::SetFile(logFile)) engine::Log::Warning("Cannot write the log file {0}; logging to the console only", logFile);
-    // A window plays sound; headless only when asked, and then in real time, so that the
-    // sound keeps to the frames.
-    if (!options.headless || options.sound) world.GetAudio().SetBackend(engine::OpenSoundOutput());
-    std::unique_ptr<FramePacer> pacer;
-    if (options.headless && options.sound) pacer = std::make_unique<FramePacer>(config.deltaTime);
-    RegisterGameContent(world);
-    world.LoadSceneNow(kBootScene);
-
-    std::unique_ptr<AutoplayBot> bot;
-    if (options.autoplay != AutoplayMode::None) bot = std::make_unique<AutoplayBot>(options.autoplay, options.seed);
-    LevelReport levels(report, options.reportJsonl);
-
-    const long long frameLimit = FrameLimit(options);
-    long long frame = 0;
-    for (; frame < frameLimit; ++frame) {
-        if (pacer) pacer->WaitForFrame(frame + 1);
-        if (bot) bot->BeforeFrame(world);
-        world.Step();
-        if (world.QuitRequested()) break;
-        if (options.levels > 0 && levels.LevelsFinished() >= options.levels) break;
-        if (levels.WriteError() != 0) break;
+    CatchQuitSignals();
+    std::unique_ptr<engine::GlWindow> window;
+    CommandLine run = options;
+    if (!options.headless) {
+        window = OpenWindow(options);
+        if (!window) {
+            if (!options.captureDir.empty()) return Fail("frames cannot be captured without a window");
+            std::fputs("cooking-runner: playing the headless demo instead\n", stderr);
+            run = HeadlessDemo(options);
+        }
     }
-    engine::Log::SetFile({});
-    if (world.QuitRequested() && world.QuitStatus() != 0) return Fail("the game stopped; see the log above");
-    if (const std::string& failure = world.GetPrefs().SaveFailure(); !failure.empty())
-        return Fail("progress was not saved: " + failure);
-    // A reader that closed the pipe early has what it wanted; progress is stored already.
-    if (levels.WriteError() == EPIPE) return 0;
-    if (levels.WriteError() != 0) return Fail(std::string("cannot write the report: ") + std::strerror(levels.WriteError()));
-    if (options.levels > 0 && levels.LevelsFinished() < options.levels)
-        return Fail("only " + std::to_string(levels.LevelsFinished()) + " of " + std::to_string(options.levels) +
-                    " levels finished within " + std::to_string(frame) + " frames");
-    engine::Log::Info("Ran {0} frames, {1} levels finished", frame, levels.LevelsFinished());
-    return 0;
+    std::string error;
+    if (window && !FrameCapture(run.captureDir, run.captureFrames).Prepare(error)) return Fail(error);
+    const std::unique_ptr<GameSession> session = GameSession::Start(run, report, error);
+    if (!session) return Fail(error);
+    return window ? RunInWindow(*session, *window, run) : RunHeadless(*session, run);
 }

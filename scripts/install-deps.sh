@@ -12,6 +12,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libstb-dev libfreetype-dev libharfbuzz-dev fonts-noto-color-emoji fonts-noto-core fonts-comfortaa
   libopenal-dev sox
+  xvfb xauth xdotool
 )
 if [ "${1:-}" = "--web" ]; then
   packages+=(emscripten chromium)

@@ -271,6 +271,11 @@ void World::Step() {
     EndOfFrame();
 }
 
+void World::Step(float unscaledDeltaTime) {
+    m_time.unscaledDeltaTime = unscaledDeltaTime > 0.0f ? unscaledDeltaTime : m_config.deltaTime;
+    Step();
+}
+
 void World::SetApplicationPaused(bool paused) {
     if (paused == m_applicationPaused) return;
     m_applicationPaused = paused;

@@ -111,6 +111,9 @@ public:
 
     // --- the frame ---
     void Step();
+    // One frame of the given real time (the windowed loop's measured frame); a time that is not
+    // positive steps the configured frame time.
+    void Step(float unscaledDeltaTime);
     void StepFrames(int frames);
     // Steps whole frames until the given game time has passed (rounded to the nearest frame).
     void StepSeconds(float seconds);

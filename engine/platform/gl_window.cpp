@@ -1,6 +1,9 @@
 #include "engine/platform/gl_window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -26,6 +29,12 @@ glm::ivec2 DefaultSize() {
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::string& error) {
+    // SDL unloads the EGL loader whenever its video system stops, and the loader then unloads
+    // Mesa's driver with its process-wide state; loaded once, it stays for the process.
+    static void* const eglLoader = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NODELETE);
+    (void)eglLoader;
+    // The program handles its own quit signals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
@@ -78,6 +87,14 @@ float GlWindow::Dpi() const {
     const int display = SDL_GetWindowDisplayIndex(AsWindow(m_window));
     if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0.0f;
     return dpi;
+}
+
+void GlWindow::ClearToBlack() {
+    const glm::ivec2 size = DrawableSize();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GlWindow::Present() { SDL_GL_SwapWindow(AsWindow(m_window)); }

@@ -31,6 +31,8 @@ public:
     // Dots per inch of the display the window is on; 0 when the system does not say.
     float Dpi() const;
     bool VsyncEnabled() const { return m_vsync; }
+    // Clears the whole drawing surface to black: the bars beside the game's screen.
+    void ClearToBlack();
     // Shows the finished frame.
     void Present();
 

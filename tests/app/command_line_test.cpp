@@ -27,7 +27,12 @@ TEST(CommandLineTest, UnknownOrMalformedOptionsAreErrors) {
         {"--headless", "--fly"},         {"--headless", "--frames"},      {"--headless", "--frames", "ten"},
         {"--headless", "--frames=-1"},   {"--headless", "--seed", "-3"},  {"--headless", "--data-dir="},
         {"--headless", "extra"},         {"--headless", "--autoplay=fast"}, {"--headless", "--levels=0"},
-        {"--headless", "--report=csv"},  {"--autoplay=perfect"},        {"--headless", "--sound=on"},
+        {"--headless", "--report=csv"},  {"--headless", "--sound=on"},
+        {"--window", "540"},             {"--window=0x960"},              {"--window", "540x"},
+        {"--window=20000x960"},          {"--capture-frames", "1,,3"},    {"--capture-frames=0"},
+        {"--capture-dir", "/tmp/c"},     {"--capture-frames", "5"},       {"--fullscreen=yes"},
+        {"--headless", "--window", "540x960"},
+        {"--headless", "--capture-dir", "/tmp/c", "--capture-frames", "5"},
         // An option where a value should be is not taken as the value.
         {"--headless", "--data-dir", "--autoplay=perfect"}, {"--headless", "--assets", "--report=jsonl"},
         {"--headless", "--baked"},
@@ -38,6 +43,20 @@ TEST(CommandLineTest, UnknownOrMalformedOptionsAreErrors) {
         EXPECT_FALSE(parsed.options);
         EXPECT_FALSE(parsed.error.empty());
     }
+}
+
+TEST(CommandLineTest, WithoutHeadlessTheWindowOptionsAreRead) {
+    const auto parsed = ParseCommandLine({"--window", "540x960", "--fullscreen", "--fixed-step", "--capture-dir",
+                                          "/tmp/c", "--capture-frames=600,1,30,1", "--autoplay=perfect"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_FALSE(parsed.options->headless);
+    EXPECT_EQ(parsed.options->windowWidth, 540);
+    EXPECT_EQ(parsed.options->windowHeight, 960);
+    EXPECT_TRUE(parsed.options->fullscreen);
+    EXPECT_TRUE(parsed.options->fixedStep);
+    EXPECT_EQ(parsed.options->captureDir, "/tmp/c");
+    EXPECT_EQ(parsed.options->captureFrames, (std::vector<int>{1, 30, 600}));
+    EXPECT_EQ(parsed.options->autoplay, AutoplayMode::Perfect);
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "app/game_session.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/openal_backend.h"
+#include "engine/core/log.h"
+#include "game/core/shuffle_utility.h"
+#include "game/scenes/game_content.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#ifndef COOKING_DEFAULT_ASSETS
+#define COOKING_DEFAULT_ASSETS "assets"
+#endif
+#ifndef COOKING_DEFAULT_BAKED
+#define COOKING_DEFAULT_BAKED "baked"
+#endif
+
+namespace {
+
+// Generous: a level takes well under a minute of game time.
+constexpr int kFramesPerLevelLimit = 60 * 120;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "cooking-runner: %s\n", message.c_str());
+    return 1;
+}
+
+long long FrameLimit(const CommandLine& options) {
+    if (options.frames > 0) return options.frames;
+    return kFramesPerLevelLimit * static_cast<long long>(std::max(options.levels, 1));
+}
+
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::Start(const CommandLine& options, std::ostream& report, std::string& error) {
+    engine::WorldConfig config;
+    config.assetsDir = options.assetsDir.empty() ? COOKING_DEFAULT_ASSETS : options.assetsDir;
+    config.dataDir = options.dataDir;
+    // Headless runs draw nothing, so they read no baked art unless asked to.
+    config.bakedDir = !options.bakedDir.empty() ? options.bakedDir : options.headless ? "" : COOKING_DEFAULT_BAKED;
+    config.seed = options.seed;
+    std::error_code exists;
+    if (!std::filesystem::is_directory(config.assetsDir, exists)) {
+        error = "the assets folder " + config.assetsDir.string() + " does not exist";
+        return nullptr;
+    }
+
+    std::unique_ptr<GameSession> session(new GameSession(options));
+    session->m_world = std::make_unique<engine::World>(config);
+    engine::World& world = *session->m_world;
+    // The shuffles of the track draw from their own generator; the seed fixes them too.
+    Kavo::Utils::ShuffleUtility::Rng().Seed(options.seed);
+    if (!world.GetPrefs().Usable()) {
+        error = "cannot use the data folder " + options.dataDir + "; progress could not be kept";
+        return nullptr;
+    }
+    const std::string logFile = (std::filesystem::path(options.dataDir) / "cooking-runner.log").string();
+    if (!engine::Log::SetFile(logFile)) engine::Log::Warning("Cannot write the log file {0}; logging to the console only", logFile);
+    // A window plays sound; headless only when asked.
+    if (!options.headless || options.sound) world.GetAudio().SetBackend(engine::OpenSoundOutput());
+    RegisterGameContent(world);
+    world.LoadSceneNow(kBootScene);
+
+    if (options.autoplay != AutoplayMode::None) session->m_bot = std::make_unique<AutoplayBot>(options.autoplay, options.seed);
+    session->m_levels.emplace(report, options.reportJsonl);
+    session->m_frameLimit = FrameLimit(options);
+    return session;
+}
+
+bool GameSession::StepFrame(float frameTime) {
+    if (m_frames >= m_frameLimit) return false;
+    if (m_bot) m_bot->BeforeFrame(*m_world);
+    m_world->Step(frameTime);
+    if (m_world->QuitRequested()) return false;
+    if (m_options.levels > 0 && m_levels->LevelsFinished() >= m_options.levels) return false;
+    if (m_levels->WriteError() != 0) return false;
+    ++m_frames;
+    return m_frames < m_frameLimit;
+}
+
+void GameSession::Quit() {
+    m_playerQuit = true;
+    m_world->GetPrefs().Save();
+}
+
+int GameSession::Finish() {
+    engine::Log::SetFile({});
+    if (m_world->QuitRequested() && m_world->QuitStatus() != 0) return Fail("the game stopped; see the log above");
+    if (const std::string& failure = m_world->GetPrefs().SaveFailure(); !failure.empty())
+        return Fail("progress was not saved: " + failure);
+    // A reader that closed the pipe early has what it wanted; progress is stored already.
+    if (m_levels->WriteError() == EPIPE) return 0;
+    if (m_levels->WriteError() != 0) return Fail(std::string("cannot write the report: ") + std::strerror(m_levels->WriteError()));
+    const int finished = m_levels->LevelsFinished();
+    if (!m_playerQuit && m_options.levels > 0 && finished < m_options.levels)
+        return Fail("only " + std::to_string(finished) + " of " + std::to_string(m_options.levels) +
+                    " levels finished within " + std::to_string(m_frames) + " frames");
+    engine::Log::Info("Ran {0} frames, {1} levels finished", m_frames, finished);
+    return 0;
+}

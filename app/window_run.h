@@ -1,0 +1,42 @@
+#pragma once
+// WindowRun: the game in a window, frame by frame: the system's events into the game's input,
+// the application's pause and quit, one step of the measured (or fixed) frame time, the frame
+// drawn into the letterboxed logical screen and shown.
+
+#include "app/command_line.h"
+#include "app/frame_capture.h"
+#include "app/frame_clock.h"
+#include "app/game_session.h"
+#include "engine/platform/gl_window.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/platform/sdl_events.h"
+
+class WindowRun {
+public:
+    // The game's logical screen, whatever the window's size.
+    static constexpr int kScreenWidth = 1080;
+    static constexpr int kScreenHeight = 1920;
+
+    WindowRun(GameSession& session, engine::GlWindow& window, const CommandLine& options);
+
+    // One pass of the loop: the waiting events, then, unless the application is paused, one
+    // frame of the game drawn and shown. False once the run is over.
+    bool Frame();
+    bool Paused() const { return m_session.GetWorld().ApplicationPaused(); }
+    // While paused: blocks until an event arrives or a short time has passed.
+    void WaitWhilePaused();
+
+private:
+    engine::Letterbox FitScreen();
+
+    GameSession& m_session;
+    engine::GlWindow& m_window;
+    engine::SdlEvents m_events;
+    FrameClock m_clock;
+    FrameCapture m_capture;
+    engine::GlRenderer m_renderer;
+    float m_fallbackDpi;
+};
+
+// Plays the session in the window until it is over; the exit status.
+int RunInWindow(GameSession& session, engine::GlWindow& window, const CommandLine& options);

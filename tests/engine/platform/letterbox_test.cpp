@@ -1,0 +1,65 @@
+#include "engine/platform/letterbox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Letterbox;
+
+constexpr glm::ivec2 kLogical{1080, 1920};
+
+TEST(LetterboxTest, TheLogicalScreenIsCentredWithBarsOnTheSidesLeftOver) {
+    struct Case {
+        glm::ivec2 drawable;
+        engine::RectInt viewport;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {0, 0, 1080, 1920}},
+        {{540, 960}, {0, 0, 540, 960}},
+        {{2160, 1920}, {540, 0, 1080, 1920}},   // wide: bars left and right
+        {{1080, 3840}, {0, 960, 1080, 1920}},   // tall: bars above and below
+        {{1000, 1000}, {218, 0, 563, 1000}},
+        {{0, 0}, {0, 0, 1, 1}},                 // a window of no size still has a pixel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drawable.x << "x" << c.drawable.y);
+        const engine::RectInt viewport = Letterbox(kLogical, c.drawable).Viewport();
+        EXPECT_EQ(viewport.x, c.viewport.x);
+        EXPECT_EQ(viewport.y, c.viewport.y);
+        EXPECT_EQ(viewport.width, c.viewport.width);
+        EXPECT_EQ(viewport.height, c.viewport.height);
+    }
+}
+
+TEST(LetterboxTest, WindowPointsLandInLogicalPixelsFromTheBottomLeftHeldInsideTheScreen) {
+    struct Case {
+        glm::ivec2 window;
+        glm::ivec2 drawable;
+        glm::vec2 point;
+        glm::vec2 logical;
+    };
+    const Case cases[] = {
+        {{540, 960}, {540, 960}, {0, 0}, {0, 1920}},                 // top left of the window
+        {{540, 960}, {540, 960}, {540, 960}, {1080, 0}},             // bottom right
+        {{540, 960}, {1080, 1920}, {135, 720}, {270, 480}},          // a high-DPI window: twice the pixels
+        {{1000, 1000}, {1000, 1000}, {500, 500}, {540, 960}},        // the centre of a letterboxed window
+        {{1000, 1000}, {1000, 1000}, {50, 500}, {0, 960}},           // in the left bar: held at the edge
+        {{1000, 1000}, {1000, 1000}, {990, -40}, {1080, 1920}},      // outside the window
+        {{1000, 1000}, {1000, 1000}, {218 + 563 / 4.0f, 750}, {270, 480}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y << " in " << c.window.x << "x" << c.window.y);
+        const glm::vec2 logical = Letterbox(kLogical, c.drawable).ToLogical(c.point, c.window);
+        EXPECT_NEAR(logical.x, c.logical.x, 1.0f);
+        EXPECT_NEAR(logical.y, c.logical.y, 1.0f);
+    }
+}
+
+TEST(LetterboxTest, TheDisplaysDotsPerInchAreCountedInLogicalPixels) {
+    // Half a drawable pixel per logical pixel: an inch of the display holds twice the logical pixels.
+    EXPECT_FLOAT_EQ(Letterbox(kLogical, {540, 960}).LogicalDpi(96.0f), 192.0f);
+    EXPECT_FLOAT_EQ(Letterbox(kLogical, {1080, 1920}).LogicalDpi(401.0f), 401.0f);
+    EXPECT_FLOAT_EQ(Letterbox(kLogical, {540, 960}).LogicalDpi(0.0f), 0.0f);  // not known stays not known
+}
+
+}  // namespace
