@@ -7,12 +7,16 @@
 #include "app/window_run.h"
 #include "engine/platform/gl_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
 namespace {
+
+// Generous: a level takes well under a minute of game time.
+constexpr int kFramesPerLevelLimit = 60 * 120;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "cooking-runner: %s\n", message.c_str());

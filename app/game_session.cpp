@@ -1,12 +1,12 @@
 #include "app/game_session.h"
 
+#include "app/game_app.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/openal_backend.h"
 #include "engine/core/log.h"
 #include "game/core/shuffle_utility.h"
 #include "game/scenes/game_content.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,17 +21,9 @@
 
 namespace {
 
-// Generous: a level takes well under a minute of game time.
-constexpr int kFramesPerLevelLimit = 60 * 120;
-
 int Fail(const std::string& message) {
     std::fprintf(stderr, "cooking-runner: %s\n", message.c_str());
     return 1;
-}
-
-long long FrameLimit(const CommandLine& options) {
-    if (options.frames > 0) return options.frames;
-    return kFramesPerLevelLimit * static_cast<long long>(std::max(options.levels, 1));
 }
 
 }  // namespace
