@@ -39,6 +39,7 @@ int RunHeadless(GameSession& session, const CommandLine& options) {
     return session.Finish();
 }
 
+#ifndef __EMSCRIPTEN__
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* value = std::getenv(name); value && *value) return true;
@@ -58,6 +59,8 @@ std::unique_ptr<engine::GlWindow> OpenWindow(const CommandLine& options) {
     return window;
 }
 
+#endif
+
 // Without a window the game plays the headless demo: the bot plays three levels unless the
 // command line says otherwise.
 CommandLine HeadlessDemo(CommandLine options) {
@@ -76,6 +79,14 @@ long long FrameLimit(const CommandLine& options) {
 
 int RunGame(const CommandLine& options, std::ostream& report) {
     CatchQuitSignals();
+#ifdef __EMSCRIPTEN__
+    // The page plays the headless game: the SDL window is the desktop's.
+    const CommandLine run = options.headless ? options : HeadlessDemo(options);
+    std::string error;
+    const std::unique_ptr<GameSession> session = GameSession::Start(run, report, error);
+    if (!session) return Fail(error);
+    return RunHeadless(*session, run);
+#else
     std::unique_ptr<engine::GlWindow> window;
     CommandLine run = options;
     if (!options.headless) {
@@ -91,4 +102,5 @@ int RunGame(const CommandLine& options, std::ostream& report) {
     const std::unique_ptr<GameSession> session = GameSession::Start(run, report, error);
     if (!session) return Fail(error);
     return window ? RunInWindow(*session, *window, run) : RunHeadless(*session, run);
+#endif
 }
