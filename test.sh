@@ -7,10 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh --web
 build_dir="${BUILD_DIR:-build}"
-# Sanitizer builds: leaks inside the system's GL driver are not ours. Matching them by library
-# needs whole allocation stacks, which the driver's frames only give to the slow unwinder.
+# Sanitizer builds: leaks inside the system's GL driver are not ours.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOOKING_WERROR=ON -DCOOKING_WEB=ON "$@" >/dev/null
 cmake --build "$build_dir"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
