@@ -6,6 +6,7 @@
 #include "app/quit_signal.h"
 #include "app/window_run.h"
 #include "engine/platform/gl_window.h"
+#include "engine/platform/sdl_haptics.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -101,6 +102,11 @@ int RunGame(const CommandLine& options, std::ostream& report) {
     if (window && !FrameCapture(run.captureDir, run.captureFrames).Prepare(error)) return Fail(error);
     const std::unique_ptr<GameSession> session = GameSession::Start(run, report, error);
     if (!session) return Fail(error);
-    return window ? RunInWindow(*session, *window, run) : RunHeadless(*session, run);
+    if (!window) return RunHeadless(*session, run);
+    // A pickup rumbles a haptic device or a game controller where one is connected.
+    engine::Haptics::SetService(std::make_shared<engine::SdlHaptics>());
+    const int status = RunInWindow(*session, *window, run);
+    engine::Haptics::SetService(nullptr);
+    return status;
 #endif
 }
