@@ -64,7 +64,9 @@ struct SweepResult {
 // The ways a float becomes a half: one at a time, and the span forms of each path.
 enum class FloatPath { Scalar, PortableSpan, F16CSpan, ChosenSpan };
 
-void ToHalves(FloatPath path, std::span<const float> in, std::span<uint16_t> out) {
+// Halves to floats and floats to halves go the same ways, by overload.
+template <class From, class To>
+void ConvertAlong(FloatPath path, std::span<const From> in, std::span<To> out) {
     switch (path) {
         case FloatPath::Scalar:
             for (size_t i = 0; i < in.size(); ++i) out[i] = HalfTypeUtils::Convert(in[i]);
@@ -75,16 +77,8 @@ void ToHalves(FloatPath path, std::span<const float> in, std::span<uint16_t> out
     }
 }
 
-void ToFloats(FloatPath path, std::span<const uint16_t> in, std::span<float> out) {
-    switch (path) {
-        case FloatPath::Scalar:
-            for (size_t i = 0; i < in.size(); ++i) out[i] = HalfTypeUtils::Convert(in[i]);
-            return;
-        case FloatPath::PortableSpan: return HalfTypeUtils::ConvertPortable(in, out);
-        case FloatPath::F16CSpan: return HalfTypeUtils::ConvertF16C(in, out);
-        case FloatPath::ChosenSpan: return HalfTypeUtils::Convert(in, out);
-    }
-}
+void ToHalves(FloatPath path, std::span<const float> in, std::span<uint16_t> out) { ConvertAlong(path, in, out); }
+void ToFloats(FloatPath path, std::span<const uint16_t> in, std::span<float> out) { ConvertAlong(path, in, out); }
 
 const char* NameOf(FloatPath path) {
     switch (path) {
