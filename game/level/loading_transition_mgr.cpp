@@ -19,6 +19,12 @@ void LoadingTransitionMgr::PlayFadeOut(glm::vec4 color, float time, std::functio
     PlayEffect(color, time, std::move(finishCb), false);
 }
 
+void LoadingTransitionMgr::PlaySceneFadeIn(std::function<void()> finishCb) {
+    PlayFadeIn(m_sceneFadeColor, m_sceneFadeTime, std::move(finishCb));
+}
+
+void LoadingTransitionMgr::PlaySceneFadeOut() { PlayFadeOut(m_sceneFadeColor, m_sceneFadeTime, nullptr); }
+
 void LoadingTransitionMgr::PlayEffect(glm::vec4 color, float time, std::function<void()> finishCb, bool isFadeIn) {
     m_color = color;
     if (!m_bg) {

@@ -21,9 +21,14 @@ public:
     // Set by the scene builder.
     engine::Ref<engine::Image> m_bg;
     engine::Ref<engine::GameObject> m_uiRoot;
+    glm::vec4 m_sceneFadeColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float m_sceneFadeTime = 0.6f;  // seconds each way
 
     void PlayFadeIn(glm::vec4 color, float time, std::function<void()> finishCb);
     void PlayFadeOut(glm::vec4 color, float time, std::function<void()> finishCb);
+    // The fade between scenes: covers the screen in the scene fade's colour, then uncovers it.
+    void PlaySceneFadeIn(std::function<void()> finishCb);
+    void PlaySceneFadeOut();
 
     void Awake() override;
 

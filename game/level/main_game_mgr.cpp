@@ -23,11 +23,6 @@
 #include "game/ui/main_hud.h"
 #include "game/ui/ui_mgr.h"
 
-namespace {
-constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float kFadeTime = 0.6f;
-}  // namespace
-
 MainGameMgr* MainGameMgr::Instance() { return Kavo::SceneInstance<MainGameMgr>::Get(); }
 
 void MainGameMgr::Awake() {
@@ -134,11 +129,11 @@ void MainGameMgr::OnClickFinishNextBtn() {
         if (!self) return;
         if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(Consts::UI::FinishUI);
         self->ResetAll();
-        if (LoadingTransitionMgr* fade = LoadingTransitionMgr::Instance()) fade->PlayFadeOut(kBlack, kFadeTime, nullptr);
+        if (LoadingTransitionMgr* fade = LoadingTransitionMgr::Instance()) fade->PlaySceneFadeOut();
         engine::World::Current().LoadScene(Consts::Scene::MainGame);
     };
     if (overlay)
-        overlay->PlayFadeIn(kBlack, kFadeTime, next);
+        overlay->PlaySceneFadeIn(next);
     else
         next();
 }
@@ -162,7 +157,7 @@ void MainGameMgr::PlayMoneyAnim(int getCoin, glm::vec3 targetAnimPos, std::funct
                           hud->UpdateCoinTxt(value);
                           hud->PlayMoneyFlyAnim();
                       },
-                      end, 1.2f)
+                      end, self->m_hudCoinCountTime)
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([getCoin, finishCb] {
                 Kavo::Singleton<PlayerDataMgr>::Instance().AddCoin(getCoin);

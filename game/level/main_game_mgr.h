@@ -35,6 +35,7 @@ public:
     engine::Ref<FinalResultScene> m_finalResultScene;
     engine::Ref<LevelObject> m_levelObject;
     std::vector<std::string> m_allLevelRecipeTypes;  // the recipe table's keys, in table order
+    float m_hudCoinCountTime = 1.2f;                  // the HUD's count-up after the coins land
 
     std::vector<std::string> m_otherRecipeType;
 

@@ -55,6 +55,8 @@ void BuildTransitionOverlay(World& world) {
     bg.SetColor({0, 0, 0, 0});
     overlay.m_bg = &bg;
     overlay.m_uiRoot = &root;
+    overlay.m_sceneFadeColor = kBootTuning.sceneFadeColor;
+    overlay.m_sceneFadeTime = kBootTuning.sceneFadeTime;
     root.SetActive(false);
 }
 

@@ -307,4 +307,5 @@ void BuildMainGameScene(World& world) {
     game.m_finalResultScene = &stage;
     game.m_levelObject = &level;
     game.m_allLevelRecipeTypes = LevelRecipeTypes();
+    game.m_hudCoinCountTime = kMainGameTuning.hudCoinCountTime;
 }

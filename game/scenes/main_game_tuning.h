@@ -14,6 +14,11 @@ struct MainGameTuning {
     glm::vec3 cameraLookAhead{0.0f, 0.0f, 4.0f};      // where it looks, from the runner
     glm::vec4 rightPickupColour = palette::kMint;
     glm::vec4 wrongPickupColour = palette::kTomato;
+    // The finish window, seconds.
+    float finishPanelDropTime = 0.5f;
+    float finishCoinGroupFadeTime = 0.6f;
+    float finishCoinCountTime = 1.0f;  // a win's count-up to the reward
+    float hudCoinCountTime = 1.2f;     // the HUD's count-up after the coins land
 };
 
 inline constexpr MainGameTuning kMainGameTuning{};

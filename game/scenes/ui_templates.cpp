@@ -1,6 +1,7 @@
 #include "game/scenes/ui_templates.h"
 
 #include "game/scenes/sound_toggle_builder.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/scenes/ui_builders.h"
 
 #include "engine/core/game_object.h"
@@ -267,6 +268,10 @@ ResultPanel AddResultPanel(World& world, GameObject& root, std::string name, con
 GameObject& BuildFinishUI(World& world) {
     GameObject& root = Stretched(world, "FinishUI", nullptr);
     auto& finish = AddWindow<FinishUI>(root);
+    finish.m_panelDropTime = kMainGameTuning.finishPanelDropTime;
+    finish.m_coinGroupFadeTime = kMainGameTuning.finishCoinGroupFadeTime;
+    finish.m_windowCoinCountTime = kMainGameTuning.finishCoinCountTime;
+    finish.m_hudCoinCountTime = kMainGameTuning.hudCoinCountTime;
     AddImage(Stretched(world, "Shade", &root), kShade);
 
     GameObject& effect = Inactive(Element(world, "VictoryEffect", &root, {0, 640}, {1000, 240}));

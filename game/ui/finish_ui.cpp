@@ -19,10 +19,6 @@
 
 namespace {
 constexpr float kPanelStartY = 1500.0f;
-constexpr float kPanelDropTime = 0.5f;
-constexpr float kCoinGroupFadeTime = 0.6f;
-constexpr float kWindowCountTime = 1.0f;
-constexpr float kHudCountTime = 1.2f;
 }  // namespace
 
 void FinishUI::Awake() {
@@ -49,7 +45,7 @@ void FinishUI::Init(bool isWin, const std::string& resultDishID, int getCoin) {
 
     if (m_getCoin >= 1) {
         UpdateCoinTxt();
-        engine::DOFade(*m_coinGroup, 1.0f, kCoinGroupFadeTime);
+        engine::DOFade(*m_coinGroup, 1.0f, m_coinGroupFadeTime);
     }
 
     m_winInitPosY = panel.LocalPosition().y;
@@ -58,7 +54,7 @@ void FinishUI::Init(bool isWin, const std::string& resultDishID, int getCoin) {
     panel.SetLocalPosition(position);
     panel.GetGameObject().SetActive(true);
     // The panel is part of this window, so the tween dies with it.
-    engine::DOLocalMoveY(panel, m_winInitPosY, kPanelDropTime)
+    engine::DOLocalMoveY(panel, m_winInitPosY, m_panelDropTime)
         .SetEase(engine::Ease::OutBack)
         .OnComplete([this] { OnWinMoveFinish(); });
 }
@@ -98,7 +94,7 @@ void FinishUI::UpdateCoinTxt() { m_coinTxt->SetText(std::to_string(m_currentCoin
 void FinishUI::OnWinMoveFinish() {
     if (m_isWin) {
         m_victoryEffect->SetActive(true);
-        if (m_getCoin >= 1) CountCoinsTo(m_getCoin, kWindowCountTime, [this] { UpdateCoinTxt(); }, nullptr);
+        if (m_getCoin >= 1) CountCoinsTo(m_getCoin, m_windowCoinCountTime, [this] { UpdateCoinTxt(); }, nullptr);
     }
     m_clickContinue->GetGameObject().SetActive(true);
 }
@@ -108,7 +104,7 @@ void FinishUI::OnMoneyAnimFlyFinish() {
     m_hasPlayMoneyAnim = true;
     m_currentCoinVale = m_coinsBefore;
     CountCoinsTo(
-        Kavo::Singleton<PlayerDataMgr>::Instance().Coin(), kHudCountTime, [this] { ShowHudCoins(); },
+        Kavo::Singleton<PlayerDataMgr>::Instance().Coin(), m_hudCoinCountTime, [this] { ShowHudCoins(); },
         [this] { OnAddMoneyAnimFinish(); });
 }
 

@@ -43,6 +43,10 @@ public:
     engine::Ref<CommonMoneyAnimUI> m_moneyAnim;
     engine::Ref<engine::Text> m_resultDishName;
     engine::Ref<engine::Text> m_loseDishName;
+    float m_panelDropTime = 0.5f;        // seconds the result panel takes to drop in
+    float m_coinGroupFadeTime = 0.6f;    // the coin counter's fade-in, as the panel drops
+    float m_windowCoinCountTime = 1.0f;  // a win's count-up to the reward
+    float m_hudCoinCountTime = 1.2f;     // the HUD's count-up after the coins land
 
 private:
     void StoreReward();

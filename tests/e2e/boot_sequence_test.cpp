@@ -5,13 +5,16 @@
 #include "game/level/kavo_logo.h"
 #include "game/level/load_scene_mgr.h"
 #include "game/level/loading_transition_mgr.h"
+#include "game/scenes/boot_tuning.h"
 #include "tests/e2e/game_fixture.h"
+#include "tests/support/frames.h"
 
 #include <fstream>
 
 namespace {
 
 using Kavo::KavoLogo;
+using test_support::Frames;
 
 class BootSequenceTest : public GameFixture {
 protected:
@@ -25,33 +28,36 @@ protected:
 
 TEST_F(BootSequenceTest, LogoThenFadeToBlackLoadWhileBlackAndFadeBackToAFrame) {
     StartWorld(kBootScene);
-    // 0.4 s fade-in: 24 frames.
-    StepTo(23);
+    const int logoIn = Frames(kBootTuning.logoFadeInTime);
+    const int loadStarts = logoIn + Frames(kBootTuning.logoShowTime);
+    const int sceneLoads = loadStarts + Frames(kBootTuning.sceneFadeTime);
+    const int overlayGone = sceneLoads + Frames(kBootTuning.sceneFadeTime);
+    StepTo(logoIn - 1);
     EXPECT_EQ(Logo()->State(), KavoLogo::AnimState::FADE_IN);
     EXPECT_LT(Logo()->Alpha(), 1.0f);
-    StepTo(24);
+    StepTo(logoIn);
     EXPECT_EQ(Logo()->State(), KavoLogo::AnimState::SHOW);
     EXPECT_FLOAT_EQ(Logo()->m_logo->Color().w, 1.0f);
-    // 0.8 s shown: the load starts 48 frames later.
-    StepTo(71);
+    // Shown for its time, then the load starts.
+    StepTo(loadStarts - 1);
     EXPECT_FALSE(Kavo::Singleton<LoadSceneMgr>::Has());
     EXPECT_FALSE(OverlayShown());
-    StepTo(72);
+    StepTo(loadStarts);
     EXPECT_TRUE(Kavo::Singleton<LoadSceneMgr>::Has());
     EXPECT_TRUE(OverlayShown());
     EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f);
-    // 0.6 s to black, then the game scene loads behind the opaque overlay.
-    StepTo(107);
+    // The fade to black, then the game scene loads behind the opaque overlay.
+    StepTo(sceneLoads - 1);
     EXPECT_EQ(world->ActiveSceneName(), kBootScene);
     EXPECT_LT(OverlayAlpha(), 1.0f);
-    StepTo(108);
+    StepTo(sceneLoads);
     EXPECT_EQ(world->ActiveSceneName(), "MainGame");
     EXPECT_NE(MainGameMgr::Instance(), nullptr);
     EXPECT_FLOAT_EQ(OverlayAlpha(), 1.0f);
-    // 0.6 s back over the new scene; then the overlay is gone.
-    StepTo(143);
+    // The fade back over the new scene; then the overlay is gone.
+    StepTo(overlayGone - 1);
     EXPECT_TRUE(OverlayShown());
-    StepTo(144);
+    StepTo(overlayGone);
     EXPECT_FALSE(OverlayShown());
     EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f);
 }

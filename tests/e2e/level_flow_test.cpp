@@ -19,6 +19,7 @@
 #include "game/level/level_object.h"
 #include "game/level/main_camera.h"
 #include "game/level/player_controller.h"
+#include "game/scenes/boot_tuning.h"
 #include "game/scenes/main_game_tuning.h"
 #include "game/ui/common_money_anim_ui.h"
 #include "game/ui/common_money_anim_unit.h"
@@ -27,6 +28,7 @@
 #include "game/ui/main_hud.h"
 #include "game/ui/ui_mgr.h"
 #include "tests/e2e/game_fixture.h"
+#include "tests/support/frames.h"
 
 #include <algorithm>
 #include <optional>
@@ -148,12 +150,13 @@ TEST_F(LevelFlowTest, APerfectLevelFromTheStartTapToTheNextLevel) {
     EXPECT_EQ(world->GetPrefs().GetInt("PLAYER_COIN_KEY"), reward);
     EXPECT_EQ(UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt->GetText(), std::to_string(reward));
 
-    // After the 0.6 s fade to black the scene reloads into a fresh level.
+    // After the fade the scene reloads into a fresh level.
     const int firstLevel = MainGameMgr::Instance()->GetInstanceID();
     const int loads = world->SceneLoadCount();
-    stepTo(nextFrame + 35);
+    const int fade = test_support::Frames(kBootTuning.sceneFadeTime);
+    stepTo(nextFrame + fade - 1);
     EXPECT_EQ(world->SceneLoadCount(), loads);
-    stepTo(nextFrame + 36);
+    stepTo(nextFrame + fade);
     EXPECT_EQ(world->SceneLoadCount(), loads + 1);
     EXPECT_NE(MainGameMgr::Instance()->GetInstanceID(), firstLevel);
     EXPECT_TRUE(InState(GameState::Init));

@@ -8,10 +8,14 @@
 #include "game/data/player_data_mgr.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/loading_transition_mgr.h"
+#include "game/scenes/boot_tuning.h"
 #include "game/scenes/level_recipes.h"
+#include "game/scenes/main_game_tuning.h"
+#include "game/ui/common_money_anim_ui.h"
 #include "game/ui/main_hud.h"
 #include "game/ui/ui_mgr.h"
 #include "tests/game/level/level_test_world.h"
+#include "tests/support/frames.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,6 +28,11 @@ using engine::LogLevel;
 using namespace level_test;
 
 namespace {
+
+using test_support::Frames;
+const int kFadeFrames = Frames(kBootTuning.sceneFadeTime);
+const int kFlightFrames = Frames(CommonMoneyAnimUI::kFinishDelay);
+const int kHudCountFrames = Frames(kMainGameTuning.hudCoinCountTime);
 
 class MainGameMgrTest : public LevelWorldTest {
 protected:
@@ -108,14 +117,14 @@ TEST_F(MainGameMgrTest, TheFlowFinishesOnlyFromPlay) {
     EXPECT_EQ(States(states), (std::vector<GameState>{GameState::Play, GameState::Finish}));
 }
 
-TEST_F(MainGameMgrTest, NextFadesToBlackForSixTenthsOfASecondBeforeTheLevelReloads) {
+TEST_F(MainGameMgrTest, NextFadesToTheSceneColourBeforeTheLevelReloads) {
     LoadLevel();
     Step();
     const int firstLevel = Game().GetInstanceID();
     const int loads = world->SceneLoadCount();
     const engine::Image& overlay = *LoadingTransitionMgr::Instance()->m_bg;
     Send(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN, true);
-    Step(35);
+    Step(kFadeFrames - 1);
     EXPECT_EQ(world->SceneLoadCount(), loads);
     EXPECT_LT(overlay.Color().w, 1.0f);
     EXPECT_GT(overlay.Color().w, 0.9f);
@@ -133,9 +142,9 @@ TEST_F(MainGameMgrTest, ASecondNextDuringTheFadeIsIgnored) {
     const int firstLevel = Game().GetInstanceID();
     const int loads = world->SceneLoadCount();
     Send(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN, true);
-    Step(18);
+    Step(kFadeFrames / 2);
     Send(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN, true);
-    Step(18);
+    Step(kFadeFrames - kFadeFrames / 2);
     EXPECT_EQ(world->SceneLoadCount(), loads + 1);
     const int nextLevel = Game().GetInstanceID();
     EXPECT_NE(nextLevel, firstLevel);
@@ -152,7 +161,7 @@ TEST_F(MainGameMgrTest, WithoutAnOverlayImageNextStillLoadsTheNextLevelAfterTheF
     LoadingTransitionMgr::Instance()->m_bg = engine::Ref<engine::Image>();
     const int loads = world->SceneLoadCount();
     Send(EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN, true);
-    Step(35);
+    Step(kFadeFrames - 1);
     EXPECT_EQ(world->SceneLoadCount(), loads);
     Step();
     EXPECT_EQ(world->SceneLoadCount(), loads + 1);
@@ -167,15 +176,15 @@ TEST_F(MainGameMgrTest, PlayMoneyAnimCountsTheHudUpAndStoresTheCoinsAtTheEnd) {
     const engine::Text& counter = *UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt;
     bool finished = false;
     Game().PlayMoneyAnim(100, glm::vec3(0.0f), [&finished] { finished = true; });
-    // The coins fly for 1 s (60 frames), then the counter runs from the stored 250 to 350 over
-    // 1.2 s (72 frames) and the coins are stored at its end.
-    Step(60);
+    // The coins fly, then the counter runs from the stored 250 to 350 and the coins are stored
+    // at its end.
+    Step(kFlightFrames);
     EXPECT_EQ(counter.GetText(), "250");
-    Step(36);
+    Step(kHudCountFrames / 2);
     const int midway = std::stoi(counter.GetText());
     EXPECT_GT(midway, 250);
     EXPECT_LT(midway, 350);
-    Step(35);
+    Step(kHudCountFrames - kHudCountFrames / 2 - 1);
     EXPECT_EQ(store.Coin(), 250);
     EXPECT_FALSE(finished);
     Step();
@@ -192,7 +201,7 @@ TEST_F(MainGameMgrTest, PlayMoneyAnimStopsTheTotalAtTheIntMaximum) {
     store.SetCoin(kMax - 30);
     const engine::Text& counter = *UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD)->m_coinTxt;
     Game().PlayMoneyAnim(100, glm::vec3(0.0f), nullptr);
-    Step(60 + 72);
+    Step(kFlightFrames + kHudCountFrames);
     EXPECT_EQ(counter.GetText(), std::to_string(kMax));
     EXPECT_EQ(store.Coin(), kMax);
 }

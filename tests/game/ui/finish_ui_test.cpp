@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rich_text.h"
 #include "game/core/game_event_types.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/ui/common_money_anim_ui.h"
 #include "game/ui/common_money_anim_unit.h"
 #include "game/ui/consts.h"
@@ -29,6 +30,12 @@ namespace {
 
 const std::string kDish = "dish_deluxe_burger";
 constexpr int kStoredCoins = 250;
+// The finish window's times.
+constexpr float kDrop = kMainGameTuning.finishPanelDropTime;
+constexpr float kCounterFade = kMainGameTuning.finishCoinGroupFadeTime;
+constexpr float kWindowCount = kMainGameTuning.finishCoinCountTime;
+constexpr float kHudCount = kMainGameTuning.hudCoinCountTime;
+constexpr float kFlight = CommonMoneyAnimUI::kFinishDelay;
 
 class FinishUITest : public ui_test::UIWorldTest {
 protected:
@@ -52,7 +59,7 @@ protected:
     // Init, then steps until the panel has landed and the continue button shows.
     void InitAndLand(bool isWin, int getCoin) {
         finish->Init(isWin, kDish, getCoin);
-        Step(Frames(0.5f));
+        Step(Frames(kDrop));
         ASSERT_TRUE(finish->m_clickContinue->GetGameObject().ActiveSelf());
     }
 
@@ -74,7 +81,7 @@ TEST_F(FinishUITest, AWinDropsThePanelFadesTheCounterInAndCountsToTheReward) {
     EXPECT_EQ(panel.LocalPosition().y, 1500.0f);
     EXPECT_FALSE(finish->m_loseBg->GetGameObject().ActiveSelf());
 
-    Step(Frames(0.5f) - 1);
+    Step(Frames(kDrop) - 1);
     EXPECT_FALSE(finish->m_clickContinue->GetGameObject().ActiveSelf());
     EXPECT_FALSE(finish->m_victoryEffect->ActiveSelf());
     Step();  // landed
@@ -83,12 +90,12 @@ TEST_F(FinishUITest, AWinDropsThePanelFadesTheCounterInAndCountsToTheReward) {
     EXPECT_TRUE(finish->m_victoryEffect->ActiveSelf());
     EXPECT_EQ(WindowCoins(), "0");
 
-    Step(Frames(0.6f) - Frames(0.5f) - 1);
+    Step(Frames(kCounterFade) - Frames(kDrop) - 1);
     EXPECT_LT(finish->m_coinGroup->Alpha(), 1.0f);
     Step();
     EXPECT_FLOAT_EQ(finish->m_coinGroup->Alpha(), 1.0f);
 
-    Step(Frames(1.0f) - (Frames(0.6f) - Frames(0.5f)) - 1);
+    Step(Frames(kWindowCount) - (Frames(kCounterFade) - Frames(kDrop)) - 1);
     EXPECT_NE(WindowCoins(), "0");
     Step();
     EXPECT_EQ(WindowCoins(), "100");
@@ -140,7 +147,7 @@ TEST_P(FinishUIRewardTest, ContinueBurstsCoinsCountsTheHudUpStoresTheRewardAndSe
     // Stored as the window opened; the HUD shows the old total until its count-up.
     EXPECT_EQ(PlayerData().Coin(), kStoredCoins + 100);
     EXPECT_EQ(HudCoins(), "250");
-    Step(Frames(1.0f));
+    Step(Frames(kWindowCount));
     EXPECT_EQ(WindowCoins(), isWin ? "100" : "0");  // a loss never counts in the window
     EXPECT_FLOAT_EQ(finish->m_coinGroup->Alpha(), 1.0f);
 
@@ -151,10 +158,10 @@ TEST_P(FinishUIRewardTest, ContinueBurstsCoinsCountsTheHudUpStoresTheRewardAndSe
     EXPECT_GE(BurstCoins(), CommonMoneyAnimUI::kMinCoins);
     EXPECT_LE(BurstCoins(), CommonMoneyAnimUI::kMaxCoins);
 
-    // The HUD count-up starts 1 s after the burst and runs 1.2 s.
-    Step(Frames(1.0f));
+    // The HUD count-up starts as the burst's coins have flown and runs its own time.
+    Step(Frames(kFlight));
     EXPECT_EQ(HudCoins(), "250");
-    Step(Frames(1.2f) - 1);
+    Step(Frames(kHudCount) - 1);
     EXPECT_GT(std::stoi(HudCoins()), kStoredCoins);
     EXPECT_EQ(PlayerData().Coin(), kStoredCoins + 100);
     EXPECT_TRUE(nextEvents.payloads.empty());
@@ -179,7 +186,7 @@ TEST_P(FinishUINoCoinTest, ContinueSendsTheResultAtOnceAndStoresNothing) {
     InitAndLand(isWin, 0);
     EXPECT_EQ(finish->m_victoryEffect->ActiveSelf(), isWin);
     EXPECT_EQ(finish->m_loseBg->GetGameObject().ActiveSelf(), !isWin);
-    Step(Frames(1.0f));
+    Step(Frames(kWindowCount));
     EXPECT_EQ(finish->m_coinGroup->Alpha(), 0.0f);
     EXPECT_EQ(WindowCoins(), "0");
     EXPECT_EQ(world.GetTweens().ActiveCount(), 0);  // no count-up
@@ -204,7 +211,7 @@ TEST_P(FinishUIGoneTest, AWindowGoneBeforeTheCountEndsKeepsTheRewardAndSendsNoth
     const bool destroy = GetParam();
     InitAndLand(true, 100);
     ClickContinue();
-    Step(destroy ? Frames(1.5f) : Frames(0.5f));
+    Step(destroy ? Frames(kFlight + kHudCount / 2.0f) : Frames(kFlight / 2.0f));
     if (destroy)
         world.Destroy(finish->GetGameObject());
     else
@@ -234,7 +241,7 @@ TEST_F(FinishUITest, TheRewardStopsTheTotalAtTheIntMaximum) {
         InitAndLand(true, 100);
         EXPECT_EQ(PlayerData().Coin(), c.total);
         ClickContinue();
-        Step(Frames(1.0f) + Frames(1.2f));
+        Step(Frames(kFlight) + Frames(kHudCount));
         EXPECT_EQ(HudCoins(), std::to_string(c.total));
         EXPECT_EQ(PlayerData().Coin(), c.total);
     }

@@ -15,16 +15,15 @@
 #include "game/data/player_data_mgr.h"
 #include "game/scenes/ui_templates.h"
 #include "game/ui/ui_mgr.h"
+#include "tests/support/frames.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 namespace ui_test {
 
-// Whole frames at 1/60 s.
-inline int Frames(float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
+using test_support::Frames;
 
 // Every payload of one event, in order of sending.
 class EventRecorder {
