@@ -1,5 +1,7 @@
 // The game's executable run as a user would: a bad option gives the usage text and status 2.
 
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -28,12 +30,6 @@ std::string ReadAll(const fs::path& path) {
 
 class ExitStatusTest : public ::testing::Test {
 protected:
-    ExitStatusTest() {
-        std::string pattern = (fs::temp_directory_path() / "exit-status-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-    }
-    ~ExitStatusTest() override { fs::remove_all(dir); }
-
     // Arguments are passed to the shell inside single quotes.
     Outcome Start(const std::vector<std::string>& args) const {
         std::string command = "'" COOKING_BINARY "'";
@@ -43,7 +39,8 @@ protected:
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(dir / "out"), ReadAll(dir / "err")};
     }
 
-    fs::path dir;
+    test_support::TempFolder folder{"exit-status"};
+    const fs::path dir = folder.Path();
 };
 
 TEST_F(ExitStatusTest, UnknownOrMalformedOptionsPrintTheReasonAndTheUsageAndExitTwo) {

@@ -1,6 +1,8 @@
 // Without a display the program says so and plays the headless demo: the bot plays perfect
 // levels, one report line each.
 
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -22,9 +24,8 @@ std::string ReadAll(const fs::path& path) {
 }
 
 TEST(NoDisplayTest, TheProgramSaysSoAndPlaysTheHeadlessDemo) {
-    const fs::path dir = fs::temp_directory_path() / "cooking_no_display";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test_support::TempFolder folder("cooking-no-display");
+    const fs::path& dir = folder.Path();
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" COOKING_BINARY
                                 "' --levels 2 --report=jsonl --data-dir '" + (dir / "data").string() + "' >'" +
                                 (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
@@ -38,7 +39,6 @@ TEST(NoDisplayTest, TheProgramSaysSoAndPlaysTheHeadlessDemo) {
     int levels = 0;
     for (std::string line; std::getline(out, line); ++levels) EXPECT_NE(line.find("\"won\":true"), std::string::npos) << line;
     EXPECT_EQ(levels, 2);
-    fs::remove_all(dir);
 }
 
 }  // namespace

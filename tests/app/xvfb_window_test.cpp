@@ -1,6 +1,8 @@
 // The real window on a real X server: Xvfb, with xdotool playing one level by mouse. Skipped
 // where xvfb-run or xdotool is not installed.
 
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -27,8 +29,8 @@ std::string ReadAll(const fs::path& path) {
 
 TEST(XvfbWindowTest, AMouseOnARealWindowPlaysOneLevel) {
     if (!Installed("xvfb-run") || !Installed("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
-    const fs::path data = fs::temp_directory_path() / "cooking_xvfb_window";
-    fs::remove_all(data);
+    const test_support::TempFolder folder("cooking-xvfb-window");
+    const fs::path& data = folder.Path();
     const fs::path script = fs::path(COOKING_TEST_ASSETS).parent_path() / "tests/app/xvfb_play_level.sh";
     const std::string command = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x2000x24' bash '" +
                                 script.string() + "' '" COOKING_BINARY "' '" + data.string() + "'";
@@ -39,7 +41,6 @@ TEST(XvfbWindowTest, AMouseOnARealWindowPlaysOneLevel) {
     const std::string out = ReadAll(data / "out");
     EXPECT_TRUE(out.starts_with("{\"level\":1,")) << out << errors;
     EXPECT_EQ(errors.find("no display"), std::string::npos) << errors;
-    fs::remove_all(data);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The baker in a process of its own, as the build runs it: its files, messages and exit status.
 
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,13 +27,6 @@ struct Outcome {
 
 class AtlasBakerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // A folder of its own, so runs of the suite side by side never share it.
-        std::string pattern = (fs::temp_directory_path() / "cooking-baker-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     Outcome Bake(const std::string& args) const {
         const fs::path errFile = root / "stderr.txt";
         const std::string command = std::string("'") + COOKING_BAKER + "' " + args + " 2>'" + errFile.string() + "'";
@@ -47,7 +42,8 @@ protected:
     }
     std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
 
-    fs::path root;
+    test_support::TempFolder folder{"cooking-baker"};
+    const fs::path root = folder.Path();
 };
 
 TEST_F(AtlasBakerTest, SpritesAreBakedAtTheirSizesAndThoseWithoutAPictureAreLeftOutWithAWarning) {

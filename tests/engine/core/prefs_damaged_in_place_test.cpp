@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,9 +24,8 @@ TEST(PrefsDamagedInPlaceTest, ADamagedFileThatCannotBeMovedAsideStopsEverySave) 
     // A folder so deep that the file's own path fits the system's path limit (4096 bytes) but
     // its "kept aside" name does not: the move fails for any user, the superuser included,
     // while a save's temporary file would still fit.
-    std::string pattern = (fs::temp_directory_path() / "prefs-damaged-in-place-XXXXXX").string();
-    const fs::path base = mkdtemp(pattern.data());
-    fs::path dir = base;
+    const test_support::TempFolder base("prefs-damaged-in-place");
+    fs::path dir = base.Path();
     const size_t length = 4075;
     while (dir.string().size() + 201 < length) dir /= std::string(200, 'd');
     dir /= std::string(length - dir.string().size() - 1, 'd');
@@ -40,7 +39,6 @@ TEST(PrefsDamagedInPlaceTest, ADamagedFileThatCannotBeMovedAsideStopsEverySave) 
     engine::LogCapture log;
     engine::Prefs prefs(dir);
     if (!fs::exists(file)) {
-        fs::remove_all(base);
         GTEST_SKIP() << "this system moved the file to a path beyond 4096 bytes";
     }
     EXPECT_FALSE(prefs.Usable());
@@ -50,7 +48,6 @@ TEST(PrefsDamagedInPlaceTest, ADamagedFileThatCannotBeMovedAsideStopsEverySave) 
     EXPECT_FALSE(prefs.Save());
     EXPECT_EQ(ReadAll(file), damaged);
     EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
-    fs::remove_all(base);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "engine/core/resources.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,16 +16,14 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     ResourcesTest() {
-        std::string pattern = (fs::temp_directory_path() / "resources-XXXXXX").string();
-        base = mkdtemp(pattern.data());
         fs::create_directories(base / "assets" / "MapPattern");
         resources.SetRoot(base / "assets");
     }
-    ~ResourcesTest() override { fs::remove_all(base); }
 
     void Write(const fs::path& path, const std::string& text) { std::ofstream(base / path, std::ios::binary) << text; }
 
-    fs::path base;
+    test_support::TempFolder folder{"resources"};
+    const fs::path base = folder.Path();
     Resources resources;
 };
 

@@ -1,10 +1,10 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/ui/sprite_atlas.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,20 +18,18 @@ namespace fs = std::filesystem;
 class SpriteAtlasTest : public ::testing::Test {
 protected:
     SpriteAtlasTest() {
-        std::string pattern = (fs::temp_directory_path() / "sprite-atlas-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         fs::create_directories(root / "Atlas");
         resources.SetRoot(root);
         Log::SetConsoleEnabled(false);
     }
     ~SpriteAtlasTest() override {
         Log::SetConsoleEnabled(true);
-        fs::remove_all(root);
     }
 
     void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
 
-    fs::path root;
+    test_support::TempFolder folder{"sprite-atlas"};
+    const fs::path root = folder.Path();
     Resources resources;
 };
 

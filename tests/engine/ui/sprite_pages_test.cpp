@@ -2,10 +2,10 @@
 #include "engine/core/resources.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/sprite_atlas.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,8 +27,6 @@ std::vector<std::string> Warnings(const std::vector<LogEntry>& entries) {
 class SpritePagesTest : public ::testing::Test {
 protected:
     SpritePagesTest() {
-        std::string pattern = (fs::temp_directory_path() / "sprite-pages-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         fs::create_directories(root / "assets/Atlas");
         fs::create_directories(root / "baked/Atlas");
         resources.SetRoot(root / "assets");
@@ -46,12 +44,12 @@ protected:
     ~SpritePagesTest() override {
         Log::SetConsoleEnabled(true);
         Log::RemoveSink(sink);
-        fs::remove_all(root);
     }
 
     void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
 
-    fs::path root;
+    test_support::TempFolder folder{"sprite-pages"};
+    const fs::path root = folder.Path();
     Resources resources;
     std::vector<LogEntry> log;
     int sink = 0;

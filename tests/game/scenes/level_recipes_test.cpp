@@ -5,6 +5,7 @@
 #include "game/scenes/game_content.h"
 #include "game/scenes/level_recipes.h"
 #include "game/ui/consts.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(LevelRecipesTest, ARecipeAddedToTheTableIsDrawnFromInTheTablesOrder) {
-    const fs::path assets = fs::temp_directory_path() / "cooking_level_recipes_test";
-    fs::remove_all(assets);
-    fs::create_directories(assets);
+    const test_support::TempFolder folder("cooking-level-recipes");
+    const fs::path& assets = folder.Path();
     std::ofstream(assets / "RecipeDatabase.json") << R"({
         "rec_soup": {"key": "rec_soup", "rarity": 1, "name": "Soup", "desc": "A new recipe."},
         "rec_cake": {"key": "rec_cake", "rarity": 2, "name": "Cake", "desc": "Sweet."},
@@ -30,7 +30,6 @@ TEST(LevelRecipesTest, ARecipeAddedToTheTableIsDrawnFromInTheTablesOrder) {
     config.assetsDir = assets;
     const engine::World world(config);
     EXPECT_EQ(LevelRecipeTypes(), (std::vector<std::string>{"rec_soup", "rec_cake", "rec_bread"}));
-    fs::remove_all(assets);
 }
 
 TEST(LevelRecipesTest, TheGameScenesControllerDrawsFromTheShippedTable) {

@@ -6,10 +6,10 @@
 #include "engine/ui/sprite.h"
 #include "game/core/singleton.h"
 #include "game/ui/player_name_mgr.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,11 +26,8 @@ using Names = std::vector<std::optional<std::string>>;
 class PlayerNameMgrTest : public rank_test::RankWorldTest {
 protected:
     PlayerNameMgrTest() {
-        std::string pattern = (fs::temp_directory_path() / "rival-names-XXXXXX").string();
-        nameFolder = mkdtemp(pattern.data());
         world.GetResources().SetRoot(nameFolder);
     }
-    ~PlayerNameMgrTest() override { fs::remove_all(nameFolder); }
 
     void WriteNames(const std::string& text) { std::ofstream(nameFolder / "RandomName.txt", std::ios::binary) << text; }
     static PlayerNameMgr& NameMgr() { return Kavo::Singleton<PlayerNameMgr>::Instance(); }
@@ -45,7 +42,8 @@ protected:
         return tally;
     }
 
-    fs::path nameFolder;
+    test_support::TempFolder folder{"rival-names"};
+    const fs::path nameFolder = folder.Path();
 };
 
 TEST_F(PlayerNameMgrTest, PicksTrimmedNamesIndependentlyAndEvenly) {
