@@ -3,6 +3,8 @@
 #include "app/quit_signal.h"
 #include "engine/input/input.h"
 #include "engine/platform/letterbox.h"
+#include "engine/render/screen_capture.h"
+#include "game/scenes/screenshot_key.h"
 
 namespace {
 // How long a paused loop sleeps between looks at a quit signal.
@@ -15,7 +17,12 @@ WindowRun::WindowRun(GameSession& session, engine::GlWindow& window, const Comma
       m_events(window),
       m_clock(options.fixedStep, session.GetWorld().Config().deltaTime),
       m_capture(options.captureDir, options.captureFrames),
-      m_fallbackDpi(session.GetWorld().GetInput().Dpi()) {}
+      m_fallbackDpi(session.GetWorld().GetInput().Dpi()) {
+    session.GetWorld().GetScreenCapture().SetDrawnByBackend(true);
+    AddScreenShotKey(session.GetWorld());
+}
+
+WindowRun::~WindowRun() { m_session.GetWorld().GetScreenCapture().SetDrawnByBackend(false); }
 
 engine::Letterbox WindowRun::FitScreen() {
     const engine::Letterbox letterbox({kScreenWidth, kScreenHeight}, m_window.DrawableSize());
@@ -40,10 +47,20 @@ bool WindowRun::Frame() {
     const bool goesOn = m_session.StepFrame(m_clock.NextFrame());
     m_window.ClearToBlack();
     m_renderer.RenderFrame(world, letterbox.Viewport());
-    if (const int frame = world.GetTime().frameCount; m_capture.Wants(frame)) m_capture.Write(frame, m_renderer.ReadViewport());
+    HandOverPicture();
     m_window.Present();
     if (!m_window.VsyncEnabled()) m_clock.Pace();
     return goesOn;
+}
+
+void WindowRun::HandOverPicture() {
+    engine::World& world = m_session.GetWorld();
+    const int frame = world.GetTime().frameCount;
+    engine::ScreenCapture& screen = world.GetScreenCapture();
+    if (!m_capture.Wants(frame) && !screen.Wanted()) return;
+    const engine::Texture2D picture = m_renderer.ReadViewport();
+    if (m_capture.Wants(frame)) m_capture.Write(frame, picture);
+    screen.FrameDrawn(picture);
 }
 
 void WindowRun::WaitWhilePaused() { m_events.WaitForEvent(kPausedWaitMilliseconds); }

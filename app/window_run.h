@@ -1,7 +1,8 @@
 #pragma once
 // WindowRun: the game in a window, frame by frame: the system's events into the game's input,
 // the application's pause and quit, one step of the measured (or fixed) frame time, the frame
-// drawn into the letterboxed logical screen and shown.
+// drawn into the letterboxed logical screen and shown. The drawn frame is the screen's picture:
+// captures and the Space key's screenshots read it back.
 
 #include "app/command_line.h"
 #include "app/frame_capture.h"
@@ -18,6 +19,9 @@ public:
     static constexpr int kScreenHeight = 1920;
 
     WindowRun(GameSession& session, engine::GlWindow& window, const CommandLine& options);
+    ~WindowRun();
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
 
     // One pass of the loop: the waiting events, then, unless the application is paused, one
     // frame of the game drawn and shown. False once the run is over.
@@ -28,6 +32,8 @@ public:
 
 private:
     engine::Letterbox FitScreen();
+    // The drawn frame to the capture and to the screenshots that want it, read back once.
+    void HandOverPicture();
 
     GameSession& m_session;
     engine::GlWindow& m_window;

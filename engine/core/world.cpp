@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/analytics.h"
+#include "engine/render/screen_capture.h"
 #include "engine/tween/delayed_calls.h"
 #include "engine/tween/tween_manager.h"
 
@@ -32,7 +33,8 @@ World::World(WorldConfig config)
       m_delayedCalls(std::make_unique<DelayedCalls>()),
       m_routines(std::make_unique<Routines>()),
       m_audio(std::make_unique<AudioDevice>()),
-      m_analytics(std::make_unique<LocalAnalytics>(m_prefs->Usable() ? m_config.dataDir : std::filesystem::path())) {
+      m_analytics(std::make_unique<LocalAnalytics>(m_prefs->Usable() ? m_config.dataDir : std::filesystem::path())),
+      m_screenCapture(std::make_unique<ScreenCapture>()) {
     // A step of no time would never end a frame's fixed steps, nor move time on.
     m_resources.SetBakedRoot(m_config.bakedDir);
     if (!(m_config.deltaTime > 0.0f)) m_config.deltaTime = WorldConfig{}.deltaTime;
@@ -333,6 +335,7 @@ void World::RunFixedSteps() {
 
 void World::EndOfFrame() {
     m_routines->StepEndOfFrame();
+    m_screenCapture->EndOfFrame();
     FlushDestroys();
     // Drop components whose base hook ran: they never override it.
     std::erase_if(m_updateList, [](Component* c) { return !(c->m_hooks & Component::kUpdateHook); });

@@ -24,6 +24,7 @@ class DelayedCalls;
 class Routines;
 class AudioDevice;
 class Analytics;
+class ScreenCapture;
 
 struct WorldConfig {
     std::filesystem::path assetsDir;  // empty: no text resources
@@ -143,6 +144,7 @@ public:
     Routines& GetRoutines() { return *m_routines; }
     AudioDevice& GetAudio() { return *m_audio; }
     Analytics& GetAnalytics() { return *m_analytics; }
+    ScreenCapture& GetScreenCapture() { return *m_screenCapture; }
     void SetAnalytics(std::unique_ptr<Analytics> analytics);
 
     // Called by GameObject, Component and Transform when their state changes.
@@ -201,6 +203,7 @@ private:
     std::unique_ptr<Routines> m_routines;
     std::unique_ptr<AudioDevice> m_audio;
     std::unique_ptr<Analytics> m_analytics;
+    std::unique_ptr<ScreenCapture> m_screenCapture;
 };
 
 }  // namespace engine

@@ -1,14 +1,18 @@
 #pragma once
 // ScreenShotMgr: a development helper that saves the finished frame as a numbered PNG file
 // each time the space key goes down: "<special folder><PathName>/ScreenShotImage<n>.png", n
-// from 1 per component, replacing files of the same name. ScrenShotMgr is the same helper
-// under its second name.
+// from 1 per component, replacing files of the same name. The frame is the one the player
+// sees: the drawn window's picture, or headless the screen the cameras fill. ScrenShotMgr is
+// the same helper under its second name.
 
 #include "engine/core/component.h"
-#include "engine/core/routines.h"
 #include "game/util/screenshot_folder.h"
 
 #include <string>
+
+namespace engine {
+class Texture2D;
+}
 
 class ScreenShotMgr : public engine::Component {
 public:
@@ -21,9 +25,10 @@ public:
     void Update() override;
 
 private:
-    // Captures at the end of the frame; a file that cannot be written keeps its number for the
-    // next capture.
-    engine::Routine ScreenShot();
+    // Asks for this frame's picture; each press writes its own number.
+    void ScreenShot();
+    // A file that cannot be written keeps its number for the next capture.
+    void Save(const engine::Texture2D& picture);
 
     int m_imgIdx = 1;
 };

@@ -1,45 +1,27 @@
 // The windowed loop under SDL's offscreen video driver, driven through pushed system events.
 
 #include "app/window_run.h"
-#include "game/level/main_game_mgr.h"
 #include "game/level/player_controller.h"
+#include "tests/app/window_session_fixture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class WindowRunTest : public ::testing::Test {
+class WindowRunTest : public WindowSessionFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        data = fs::temp_directory_path() /
-               (std::string("cooking_window_run_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data);
-        MainGameMgr::ResetProcessState();
-        const CommandLineResult parsed = ParseCommandLine(
-            {"--fixed-step", "--window", "270x480", "--autoplay=perfect", "--seed", "3", "--data-dir", data.string()});
-        ASSERT_TRUE(parsed.options) << parsed.error;
-        options = *parsed.options;
-        std::string error;
-        window = engine::GlWindow::Open({.width = 270, .height = 480}, error);
-        ASSERT_TRUE(window) << error;
-        session = GameSession::Start(options, report, error);
-        ASSERT_TRUE(session) << error;
-        run = std::make_unique<WindowRun>(*session, *window, options);
+        StartSession(270, 480, {"--fixed-step", "--autoplay=perfect", "--seed", "3"});
+        if (!HasFatalFailure()) run = std::make_unique<WindowRun>(*session, *window, options);
     }
     void TearDown() override {
         run.reset();
-        session.reset();
-        fs::remove_all(data);
+        WindowSessionFixture::TearDown();
     }
 
     static void Push(Uint32 type, SDL_WindowEventID what = SDL_WINDOWEVENT_NONE) {
@@ -50,15 +32,10 @@ protected:
     }
     std::string SavedPrefs() const {
         std::ostringstream text;
-        text << std::ifstream(data / "prefs.json").rdbuf();
+        text << std::ifstream(dataFolder->Path() / "prefs.json").rdbuf();
         return text.str();
     }
 
-    fs::path data;
-    CommandLine options;
-    std::ostringstream report;
-    std::unique_ptr<engine::GlWindow> window;
-    std::unique_ptr<GameSession> session;
     std::unique_ptr<WindowRun> run;
 };
 
