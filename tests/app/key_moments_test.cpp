@@ -1,0 +1,461 @@
+// Key moments of a seeded level played by the perfect bot, drawn for real as the window draws
+// them (SDL's offscreen driver, Mesa's software GL) and found by the game's own state; the
+// frames between them are stepped without drawing. Each moment's picture is kept in the build
+// folder's key-moments/ for a person to look at. The checks are facts of regions and contrasts
+// that hold for any reasonable look: what a thing covers is told by drawing the same frame
+// again with it hidden.
+
+#include "app/autoplay_bot.h"
+#include "app/window_run.h"
+#include "engine/input/input.h"
+#include "engine/platform/letterbox.h"
+#include "engine/render/camera_brain.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/png_encoder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+#include "game/cooking/food_manager.h"
+#include "game/core/singleton.h"
+#include "game/level/binary_door.h"
+#include "game/level/final_result_scene.h"
+#include "game/level/ingredient_item.h"
+#include "game/level/judge.h"
+#include "game/level/kavo_logo.h"
+#include "game/level/level_object.h"
+#include "game/level/loading_transition_mgr.h"
+#include "game/level/player_controller.h"
+#include "game/ui/common_money_anim_ui.h"
+#include "game/ui/common_money_anim_unit.h"
+#include "game/ui/common_start_ui.h"
+#include "game/ui/consts.h"
+#include "game/ui/finish_ui.h"
+#include "game/ui/ui_mgr.h"
+#include "tests/app/window_session_fixture.h"
+#include "tests/support/frames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kPixels = kWidth * kHeight;
+// Far more frames than a level takes: a moment not reached by then is missing.
+constexpr int kFrameBudget = 3000;
+
+// The pixels a thing covers in a frame: those that change when it is hidden.
+struct Footprint {
+    int pixels = 0;
+    // Their bounding box, in pixels from the bottom left.
+    int left = kWidth, bottom = kHeight, right = -1, top = -1;
+    // The mean of each covered pixel's largest channel change, 0..1: how it stands out.
+    float contrast = 0.0f;
+    glm::vec3 meanColour{0.0f};
+    std::vector<bool> covers = std::vector<bool>(kPixels);  // row by row from the bottom
+
+    bool Covers(int x, int y) const { return covers[static_cast<size_t>(y * kWidth + x)]; }
+
+    int Width() const { return right - left + 1; }
+    int Height() const { return top - bottom + 1; }
+    glm::vec2 Centre() const { return {(left + right) / 2.0f, (bottom + top) / 2.0f}; }
+    // Wholly on the screen, clear of its edges: nothing of it is cut off.
+    bool ClearOfTheEdges() const {
+        return pixels > 0 && left > 0 && bottom > 0 && right < kWidth - 1 && top < kHeight - 1;
+    }
+};
+
+float Luminance(const engine::Color32& pixel) {
+    return (0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b) / 255.0f;
+}
+
+float MeanLuminance(const engine::Texture2D& picture) {
+    double sum = 0.0;
+    for (const engine::Color32& pixel : picture.Pixels32()) sum += Luminance(pixel);
+    return static_cast<float>(sum / static_cast<double>(picture.Pixels32().size()));
+}
+
+// Every mesh and UI graphic drawn under the objects.
+std::vector<engine::Component*> DrawnParts(const std::vector<const GameObject*>& roots) {
+    std::vector<engine::Component*> parts;
+    for (const GameObject* root : roots) {
+        for (engine::MeshRenderer* mesh : root->GetComponentsInChildren<engine::MeshRenderer>())
+            if (mesh->Component::Enabled()) parts.push_back(mesh);
+        for (engine::Graphic* graphic : root->GetComponentsInChildren<engine::Graphic>())
+            if (graphic->Enabled()) parts.push_back(graphic);
+    }
+    return parts;
+}
+
+// The meshes of the object that show the picture.
+std::vector<engine::Component*> MeshesShowing(const GameObject& root, const engine::Sprite* picture) {
+    std::vector<engine::Component*> meshes;
+    for (engine::MeshRenderer* mesh : root.GetComponentsInChildren<engine::MeshRenderer>())
+        if (mesh->Component::Enabled() && picture && mesh->GetMaterial().sprite == picture) meshes.push_back(mesh);
+    return meshes;
+}
+
+class KeyMomentsTest : public WindowSessionFixture {
+protected:
+    void SetUp() override {
+        StartSession(kWidth, kHeight, {"--fixed-step", "--seed", "7"});
+        ASSERT_FALSE(HasFatalFailure());
+        engine::World& world = session->GetWorld();
+        world.GetInput().SetScreen(WindowRun::kScreenWidth, WindowRun::kScreenHeight, world.GetInput().Dpi());
+        const engine::Letterbox letterbox({WindowRun::kScreenWidth, WindowRun::kScreenHeight}, window->DrawableSize());
+        viewport = letterbox.Viewport();
+        ASSERT_EQ(viewport.width, kWidth);
+        ASSERT_EQ(viewport.height, kHeight);
+        renderer.emplace();
+    }
+    void TearDown() override {
+        renderer.reset();
+        WindowSessionFixture::TearDown();
+    }
+
+    engine::World& World() { return session->GetWorld(); }
+
+    // Steps undrawn frames, the bot playing unless held, until `reached` says so.
+    void StepUntil(const std::function<bool()>& reached, const char* moment) {
+        for (int frame = 0; frame < kFrameBudget; ++frame) {
+            if (reached()) return;
+            if (!holdBot) bot.BeforeFrame(World());
+            ASSERT_TRUE(session->StepFrame(World().Config().deltaTime)) << "the run ended before " << moment;
+        }
+        FAIL() << moment << " was not reached within " << kFrameBudget << " frames";
+    }
+
+    // Draws the frame as the window does and keeps it as key-moments/<name>.png.
+    const engine::Texture2D& Draw(const std::string& name) {
+        renderer->RenderFrame(World(), viewport);
+        drawn.emplace(renderer->ReadViewport());
+        const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "key-moments";
+        fs::create_directories(folder);
+        const std::vector<uint8_t> png = engine::EncodePng(kWidth, kHeight, drawn->Pixels32(), false);
+        std::ofstream(folder / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        return *drawn;
+    }
+
+    // Draws the last frame again with the parts hidden; what changed is what they cover.
+    Footprint Covered(const std::vector<engine::Component*>& parts) {
+        for (engine::Component* part : parts) part->SetEnabled(false);
+        renderer->RenderFrame(World(), viewport);
+        const engine::Texture2D without = renderer->ReadViewport();
+        for (engine::Component* part : parts) part->SetEnabled(true);
+
+        Footprint footprint;
+        double contrast = 0.0;
+        glm::dvec3 colour(0.0);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const engine::Color32 shown = drawn->GetPixel32(x, y);
+                const engine::Color32 behind = without.GetPixel32(x, y);
+                const int change = std::max({std::abs(shown.r - behind.r), std::abs(shown.g - behind.g),
+                                             std::abs(shown.b - behind.b)});
+                if (change <= kChanged) continue;
+                ++footprint.pixels;
+                footprint.covers[static_cast<size_t>(y * kWidth + x)] = true;
+                footprint.left = std::min(footprint.left, x);
+                footprint.right = std::max(footprint.right, x);
+                footprint.bottom = std::min(footprint.bottom, y);
+                footprint.top = std::max(footprint.top, y);
+                contrast += change / 255.0;
+                colour += glm::dvec3(shown.r, shown.g, shown.b) / 255.0;
+            }
+        if (footprint.pixels > 0) {
+            footprint.contrast = static_cast<float>(contrast / footprint.pixels);
+            footprint.meanColour = glm::vec3(colour / static_cast<double>(footprint.pixels));
+        }
+        return footprint;
+    }
+    Footprint Covered(const std::vector<const GameObject*>& roots) { return Covered(DrawnParts(roots)); }
+
+    // A change of a channel by more than this counts (8-bit steps): past dithering and blending.
+    static constexpr int kChanged = 6;
+
+    AutoplayBot bot{AutoplayMode::Perfect, 7};
+    bool holdBot = false;  // the player looks before tapping on
+    std::optional<engine::GlRenderer> renderer;
+    std::optional<engine::Texture2D> drawn;  // the last frame drawn
+    engine::RectInt viewport;
+};
+
+std::ostream& operator<<(std::ostream& out, const Footprint& footprint) {
+    return out << footprint.pixels << " pixels in x " << footprint.left << ".." << footprint.right << ", y "
+               << footprint.bottom << ".." << footprint.top << ", contrast " << footprint.contrast;
+}
+
+// How much two things look alike, compared at the same places relative to their boxes: the
+// mean colour difference where both cover the place, a full 1 where only one does. Near 0 for
+// the same picture, large for different ones.
+float Difference(const engine::Texture2D& picture, const Footprint& a, const Footprint& b) {
+    constexpr int kGrid = 32;
+    double sum = 0.0;
+    int places = 0;
+    for (int row = 0; row < kGrid; ++row)
+        for (int column = 0; column < kGrid; ++column) {
+            const auto place = [&](const Footprint& box) {
+                return glm::ivec2(box.left + (2 * column + 1) * box.Width() / (2 * kGrid),
+                                  box.bottom + (2 * row + 1) * box.Height() / (2 * kGrid));
+            };
+            const glm::ivec2 inA = place(a);
+            const glm::ivec2 inB = place(b);
+            const bool coversA = a.Covers(inA.x, inA.y);
+            const bool coversB = b.Covers(inB.x, inB.y);
+            if (!coversA && !coversB) continue;
+            ++places;
+            if (coversA != coversB) {
+                sum += 1.0;
+                continue;
+            }
+            const glm::vec4 difference = glm::abs(picture.GetPixel(inA.x, inA.y) - picture.GetPixel(inB.x, inB.y));
+            sum += (difference.x + difference.y + difference.z) / 3.0f;
+        }
+    return places > 0 ? static_cast<float>(sum / places) : 0.0f;
+}
+
+bool InState(GameState state) {
+    const MainGameMgr* game = MainGameMgr::Instance();
+    return game && game->State() == state;
+}
+
+FinishUI* ShownFinishWindow() {
+    UIMgr* ui = UIMgr::Instance();
+    FinishUI* finish = ui ? ui->GetUI<FinishUI>(Consts::UI::FinishUI) : nullptr;
+    return finish && finish->Actived() ? finish : nullptr;
+}
+
+TEST_F(KeyMomentsTest, TheBootLogoStandsOutInTheMiddleOfAPlainBackground) {
+    const Kavo::KavoLogo* logo = nullptr;
+    StepUntil([&] {
+        logo = World().FindObjectOfType<Kavo::KavoLogo>();
+        return logo && logo->State() == Kavo::KavoLogo::AnimState::SHOW;
+    }, "the logo shown whole");
+    ASSERT_FALSE(HasFatalFailure());
+    const engine::Texture2D& frame = Draw("boot-logo");
+    const Footprint mark = Covered({&logo->m_logo->GetGameObject()});
+    EXPECT_GT(mark.pixels, kPixels / 20) << mark;
+    EXPECT_GT(mark.contrast, 0.08f) << mark;
+    EXPECT_TRUE(mark.ClearOfTheEdges()) << mark;
+    EXPECT_NEAR(mark.Centre().x, kWidth / 2.0f, kWidth * 0.05f) << mark;
+    // Around the logo one colour, with nothing else drawn.
+    const engine::Color32 background = frame.GetPixel32(0, 0);
+    int stray = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (x >= mark.left && x <= mark.right && y >= mark.bottom && y <= mark.top) continue;
+            const engine::Color32 pixel = frame.GetPixel32(x, y);
+            if (std::max({std::abs(pixel.r - background.r), std::abs(pixel.g - background.g),
+                          std::abs(pixel.b - background.b)}) > kChanged)
+                ++stray;
+        }
+    EXPECT_EQ(stray, 0);
+}
+
+TEST_F(KeyMomentsTest, TheStartScreenShowsTheRecipesNameAndTheSlideHint) {
+    holdBot = true;  // the player reads the start screen before tapping
+    CommonStartUI* start = nullptr;
+    StepUntil([&] {
+        UIMgr* ui = UIMgr::Instance();
+        start = ui ? ui->GetUI<CommonStartUI>(Consts::UI::CommonStartUI) : nullptr;
+        const LoadingTransitionMgr* overlay = LoadingTransitionMgr::Instance();
+        return InState(GameState::Init) && start && start->Actived() && overlay && !overlay->m_uiRoot->ActiveSelf();
+    }, "the start screen after the fade from the logo");
+    ASSERT_FALSE(HasFatalFailure());
+    Draw("start-screen");
+    const std::string recipe =
+        Kavo::Singleton<FoodManager>::Instance().GetRecipeName(MainGameMgr::Instance()->LevelRecipeType());
+    ASSERT_FALSE(recipe.empty());
+    EXPECT_EQ(start->m_recipeNameTxt->GetText(), recipe);
+
+    const Footprint name = Covered({&start->m_recipeNameTxt->GetGameObject()});
+    EXPECT_GT(name.pixels, kPixels / 500) << name;
+    EXPECT_GT(name.contrast, 0.25f) << name;
+    EXPECT_TRUE(name.ClearOfTheEdges()) << name;
+    const Footprint hint = Covered({start->m_slideRoot.Get()});
+    EXPECT_GT(hint.pixels, kPixels / 300) << hint;
+    EXPECT_GT(hint.contrast, 0.2f) << hint;
+    EXPECT_TRUE(hint.ClearOfTheEdges()) << hint;
+}
+
+TEST_F(KeyMomentsTest, ADoorPairAheadShowsTwoDifferentIcons) {
+    // The first pair, once it is one spacing of the pairs ahead of the chef.
+    const BinaryDoor* door = nullptr;
+    StepUntil([&] {
+        const PlayerController* player = PlayerController::Instance();
+        if (!InState(GameState::Play) || !player) return false;
+        const float z = player->GetTransform().Position().z;
+        door = nullptr;
+        for (const BinaryDoor* each : World().FindObjectsOfType<BinaryDoor>())
+            if (each->GetTransform().Position().z > z &&
+                (!door || each->GetTransform().Position().z < door->GetTransform().Position().z))
+                door = each;
+        return door && door->GetTransform().Position().z - z <= MainGameMgr::Instance()->m_levelObject->m_doorDistance;
+    }, "a door pair ahead");
+    ASSERT_FALSE(HasFatalFailure());
+    const engine::Texture2D& frame = Draw("door-pair");
+    const IngredientItem& leftItem = *door->m_leftItem;
+    const IngredientItem& rightItem = *door->m_rightItem;
+    EXPECT_NE(leftItem.IngredientID, rightItem.IngredientID);
+
+    const Footprint left = Covered(MeshesShowing(leftItem.GetGameObject(), leftItem.m_ingredientImage->GetSprite()));
+    const Footprint right = Covered(MeshesShowing(rightItem.GetGameObject(), rightItem.m_ingredientImage->GetSprite()));
+    for (const Footprint& icon : {left, right}) {
+        EXPECT_GT(icon.pixels, kPixels / 1000) << icon;
+        EXPECT_GT(icon.contrast, 0.2f) << icon;
+        EXPECT_TRUE(icon.ClearOfTheEdges()) << icon;
+    }
+    EXPECT_LT(left.right, right.left) << left << " / " << right;
+    // The same icon on both sides measures about 0.13 here, two different ones about 0.4.
+    EXPECT_GT(Difference(frame, left, right), 0.25f) << left << " / " << right;
+}
+
+TEST_F(KeyMomentsTest, TheStackAfterThreePickupsStandsTallerOnTheSameTrayThanAfterOne) {
+    // Each stack half a spacing of the pairs after its last pickup, when any pop-in is over.
+    std::vector<Footprint> stacks;
+    for (const size_t count : {size_t{1}, size_t{3}}) {
+        std::optional<float> pickedAt;
+        StepUntil([&] {
+            const PlayerController* player = PlayerController::Instance();
+            if (!player || player->CarryIngredients.size() < count) return false;
+            const float z = player->GetTransform().Position().z;
+            if (!pickedAt) pickedAt = z;
+            return z >= *pickedAt + MainGameMgr::Instance()->m_levelObject->m_doorDistance / 2;
+        }, "the pickups");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(PlayerController::Instance()->CarryIngredients.size(), count);
+        Draw("stack-" + std::to_string(count));
+        std::vector<const GameObject*> items;
+        for (const auto& item : PlayerController::Instance()->CarryIngredients) items.push_back(&item->GetGameObject());
+        stacks.push_back(Covered(items));
+    }
+    const Footprint& one = stacks[0];
+    const Footprint& three = stacks[1];
+    for (const Footprint& stack : stacks) {
+        EXPECT_GT(stack.contrast, 0.2f) << stack;
+        EXPECT_TRUE(stack.ClearOfTheEdges()) << stack;
+    }
+    EXPECT_GT(one.pixels, kPixels / 500) << one;
+    EXPECT_GT(three.pixels, one.pixels * 3 / 2) << one << " / " << three;
+    EXPECT_GT(three.Height(), one.Height() * 3 / 2) << one << " / " << three;
+    // It grows upwards from where it stands.
+    EXPECT_NEAR(three.bottom, one.bottom, one.Height() / 4.0f) << one << " / " << three;
+}
+
+TEST_F(KeyMomentsTest, TheResultShowsTheJudgeAndTheDishPictureOnItsPlate) {
+    // The dish served and the view settled on the stage, before the finish window opens.
+    const FinalResultScene* result = nullptr;
+    StepUntil([&] {
+        const engine::CameraBrain* brain = World().FindObjectOfType<engine::CameraBrain>();
+        if (!InState(GameState::Finish) || !brain) return false;
+        result = MainGameMgr::Instance()->m_finalResultScene.Get();
+        return result->m_foodRoot->ActiveSelf() && !brain->IsBlending();
+    }, "the served dish");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(ShownFinishWindow());
+    Draw("result");
+    EXPECT_TRUE(result->IsWin());
+    const engine::Sprite* picture = result->m_dishImg->GetSprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture, Kavo::Singleton<FoodManager>::Instance().GetDishImg(result->ResultDish()));
+
+    const GameObject& food = *result->m_foodRoot;
+    const std::vector<engine::Component*> dishParts = MeshesShowing(food, picture);
+    std::vector<engine::Component*> plateParts;
+    for (engine::Component* part : DrawnParts({&food}))
+        if (std::find(dishParts.begin(), dishParts.end(), part) == dishParts.end()) plateParts.push_back(part);
+    const Footprint judge = Covered({&result->m_judge->GetGameObject()});
+    const Footprint plate = Covered(plateParts);
+    const Footprint dish = Covered(dishParts);
+    EXPECT_GT(judge.pixels, kPixels / 100) << judge;
+    EXPECT_GT(plate.pixels, kPixels / 200) << plate;
+    EXPECT_GT(dish.pixels, kPixels / 100) << dish;
+    for (const Footprint& thing : {judge, plate, dish}) {
+        EXPECT_GT(thing.contrast, 0.2f) << thing;
+        EXPECT_TRUE(thing.ClearOfTheEdges()) << thing;
+    }
+    EXPECT_GT(dish.Centre().y, plate.Centre().y) << dish << " / " << plate;
+}
+
+TEST_F(KeyMomentsTest, TheFinishWindowShowsItsCountedCoins) {
+    // The player looks at the window until its count is done.
+    FinishUI* finish = nullptr;
+    StepUntil([&] {
+        finish = ShownFinishWindow();
+        holdBot = finish != nullptr;
+        return finish && finish->m_coinTxt->GetText() ==
+                             std::to_string(MainGameMgr::Instance()->m_finalResultScene->m_winCoins);
+    }, "the finish window's count");
+    ASSERT_FALSE(HasFatalFailure());
+    Draw("finish-window");
+    const Footprint panel = Covered({&finish->m_winBg->GetGameObject()});
+    EXPECT_GT(panel.pixels, kPixels / 20) << panel;
+    EXPECT_TRUE(panel.ClearOfTheEdges()) << panel;
+    const Footprint count = Covered({&finish->m_coinTxt->GetGameObject()});
+    EXPECT_GT(count.pixels, kPixels / 2000) << count;
+    EXPECT_GT(count.contrast, 0.25f) << count;
+    EXPECT_TRUE(count.ClearOfTheEdges()) << count;
+}
+
+TEST_F(KeyMomentsTest, TheCoinBurstSpreadsGoldCoinsOverTheScreen) {
+    // Half-way through the burst's time to report, when every coin is out and none has landed.
+    std::vector<CommonMoneyAnimUnit*> coins;
+    StepUntil([&] {
+        coins = World().FindObjectsOfType<CommonMoneyAnimUnit>();
+        return !coins.empty();
+    }, "the coin burst");
+    ASSERT_FALSE(HasFatalFailure());
+    const int halfWay = test_support::Frames(CommonMoneyAnimUI::kFinishDelay / 2);
+    int frames = 0;
+    StepUntil([&] { return frames++ == halfWay; }, "the coins half-way");
+    ASSERT_FALSE(HasFatalFailure());
+    coins = World().FindObjectsOfType<CommonMoneyAnimUnit>();
+    ASSERT_GE(static_cast<int>(coins.size()), CommonMoneyAnimUI::kMinCoins);
+    Draw("coin-burst");
+    std::vector<const GameObject*> coinObjects;
+    for (const CommonMoneyAnimUnit* coin : coins) coinObjects.push_back(&coin->GetGameObject());
+    const Footprint burst = Covered(coinObjects);
+    const Footprint oneCoin = Covered({coinObjects.front()});
+    EXPECT_GT(oneCoin.pixels, 0);
+    EXPECT_TRUE(burst.ClearOfTheEdges()) << burst;
+    // Many coins apart from each other, not one pile.
+    EXPECT_GT(burst.pixels, oneCoin.pixels * CommonMoneyAnimUI::kMinCoins / 2) << burst << " / " << oneCoin;
+    EXPECT_GT(burst.Width(), 2 * oneCoin.Width()) << burst << " / " << oneCoin;
+    EXPECT_GT(burst.Height(), 2 * oneCoin.Height()) << burst << " / " << oneCoin;
+    // Gold: far more red than blue.
+    EXPECT_GT(burst.meanColour.x - burst.meanColour.z, 0.3f) << burst.meanColour.x << " " << burst.meanColour.z;
+}
+
+TEST_F(KeyMomentsTest, HalfWayThroughTheFadeToTheNextLevelTheScreenIsAboutHalfAsBright) {
+    const LoadingTransitionMgr* overlay = nullptr;
+    StepUntil([&] {
+        overlay = LoadingTransitionMgr::Instance();
+        return InState(GameState::Finish) && overlay && overlay->m_uiRoot->ActiveSelf();
+    }, "the fade to the next level");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(overlay->m_bg->Color().w, 0.0f);
+    const float unfaded = MeanLuminance(Draw("fade-start"));
+    StepUntil([&] { return overlay->m_bg->Color().w >= 0.5f; }, "the fade half-way");
+    ASSERT_FALSE(HasFatalFailure());
+    const float alpha = overlay->m_bg->Color().w;
+    EXPECT_LT(alpha, 0.6f);
+    const float ratio = MeanLuminance(Draw("fade-half-way")) / unfaded;
+    EXPECT_NEAR(ratio, 0.5f, 0.1f);
+    EXPECT_NEAR(ratio, 1.0f - alpha, 0.05f);
+}
+
+}  // namespace
