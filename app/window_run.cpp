@@ -2,7 +2,6 @@
 
 #include "app/quit_signal.h"
 #include "engine/input/input.h"
-#include "engine/platform/letterbox.h"
 #include "engine/render/screen_capture.h"
 #include "game/scenes/screenshot_key.h"
 
@@ -11,10 +10,11 @@ namespace {
 constexpr int kPausedWaitMilliseconds = 100;
 }  // namespace
 
-WindowRun::WindowRun(GameSession& session, engine::GlWindow& window, const CommandLine& options)
+WindowRun::WindowRun(GameSession& session, engine::DrawSurface& surface, engine::PlatformEvents& events,
+                     const CommandLine& options)
     : m_session(session),
-      m_window(window),
-      m_events(window),
+      m_surface(surface),
+      m_events(events),
       m_clock(options.fixedStep, session.GetWorld().Config().deltaTime),
       m_capture(options.captureDir, options.captureFrames),
       m_fallbackDpi(session.GetWorld().GetInput().Dpi()) {
@@ -25,31 +25,40 @@ WindowRun::WindowRun(GameSession& session, engine::GlWindow& window, const Comma
 WindowRun::~WindowRun() { m_session.GetWorld().GetScreenCapture().SetDrawnByBackend(false); }
 
 engine::Letterbox WindowRun::FitScreen() {
-    const engine::Letterbox letterbox({kScreenWidth, kScreenHeight}, m_window.DrawableSize());
-    const float dpi = letterbox.LogicalDpi(m_window.Dpi());
+    const engine::Letterbox letterbox({kScreenWidth, kScreenHeight}, m_surface.DrawableSize());
+    const float dpi = letterbox.LogicalDpi(m_surface.Dpi());
     m_session.GetWorld().GetInput().SetScreen(kScreenWidth, kScreenHeight, dpi > 0.0f ? dpi : m_fallbackDpi);
     return letterbox;
 }
 
-bool WindowRun::Frame() {
+bool WindowRun::TakeEvents() { return TakeEvents(FitScreen()); }
+
+bool WindowRun::TakeEvents(const engine::Letterbox& letterbox) {
     engine::World& world = m_session.GetWorld();
-    const engine::Letterbox letterbox = FitScreen();
     m_events.Pump(world.GetInput(), letterbox);
     if (m_events.QuitRequested() || QuitSignalled()) {
         m_session.Quit();
         return false;
     }
-    const bool wasPaused = world.ApplicationPaused();
-    world.SetApplicationPaused(m_events.ApplicationPaused());
+    const bool paused = m_events.ApplicationPaused();
+    // The time away is no frame time.
+    if (world.ApplicationPaused() && !paused) m_clock.Restart();
+    world.SetApplicationPaused(paused);
+    return true;
+}
+
+bool WindowRun::Frame() {
+    const engine::Letterbox letterbox = FitScreen();
+    if (!TakeEvents(letterbox)) return false;
+    engine::World& world = m_session.GetWorld();
     if (world.ApplicationPaused()) return true;
-    if (wasPaused) m_clock.Restart();
 
     const bool goesOn = m_session.StepFrame(m_clock.NextFrame());
-    m_window.ClearToBlack();
+    m_surface.ClearToBlack();
     m_renderer.RenderFrame(world, letterbox.Viewport());
     HandOverPicture();
-    m_window.Present();
-    if (!m_window.VsyncEnabled()) m_clock.Pace();
+    m_surface.Present();
+    if (!m_surface.VsyncEnabled()) m_clock.Pace();
     return goesOn;
 }
 
@@ -64,10 +73,3 @@ void WindowRun::HandOverPicture() {
 }
 
 void WindowRun::WaitWhilePaused() { m_events.WaitForEvent(kPausedWaitMilliseconds); }
-
-int RunInWindow(GameSession& session, engine::GlWindow& window, const CommandLine& options) {
-    WindowRun run(session, window, options);
-    while (run.Frame())
-        if (run.Paused()) run.WaitWhilePaused();
-    return session.Finish();
-}

@@ -1,16 +1,17 @@
 #pragma once
-// WindowRun: the game in a window, frame by frame: the system's events into the game's input,
-// the application's pause and quit, one step of the measured (or fixed) frame time, the frame
-// drawn into the letterboxed logical screen and shown. The drawn frame is the screen's picture:
-// captures and the Space key's screenshots read it back.
+// WindowRun: the game in a window or a page's canvas, frame by frame: the system's events into
+// the game's input, the application's pause and quit, one step of the measured (or fixed) frame
+// time, the frame drawn into the letterboxed logical screen and shown. The drawn frame is the
+// screen's picture: captures and the Space key's screenshots read it back.
 
 #include "app/command_line.h"
 #include "app/frame_capture.h"
 #include "app/frame_clock.h"
 #include "app/game_session.h"
-#include "engine/platform/gl_window.h"
+#include "engine/platform/draw_surface.h"
+#include "engine/platform/letterbox.h"
+#include "engine/platform/platform_events.h"
 #include "engine/render/gl/gl_renderer.h"
-#include "engine/platform/sdl_events.h"
 
 class WindowRun {
 public:
@@ -18,7 +19,8 @@ public:
     static constexpr int kScreenWidth = 1080;
     static constexpr int kScreenHeight = 1920;
 
-    WindowRun(GameSession& session, engine::GlWindow& window, const CommandLine& options);
+    WindowRun(GameSession& session, engine::DrawSurface& surface, engine::PlatformEvents& events,
+              const CommandLine& options);
     ~WindowRun();
     WindowRun(const WindowRun&) = delete;
     WindowRun& operator=(const WindowRun&) = delete;
@@ -26,23 +28,24 @@ public:
     // One pass of the loop: the waiting events, then, unless the application is paused, one
     // frame of the game drawn and shown. False once the run is over.
     bool Frame();
+    // The waiting events into the game's input and the application's pause (game time and
+    // sound stand still, the preferences are saved); false when the player quits.
+    bool TakeEvents();
     bool Paused() const { return m_session.GetWorld().ApplicationPaused(); }
     // While paused: blocks until an event arrives or a short time has passed.
     void WaitWhilePaused();
 
 private:
     engine::Letterbox FitScreen();
+    bool TakeEvents(const engine::Letterbox& letterbox);
     // The drawn frame to the capture and to the screenshots that want it, read back once.
     void HandOverPicture();
 
     GameSession& m_session;
-    engine::GlWindow& m_window;
-    engine::SdlEvents m_events;
+    engine::DrawSurface& m_surface;
+    engine::PlatformEvents& m_events;
     FrameClock m_clock;
     FrameCapture m_capture;
     engine::GlRenderer m_renderer;
     float m_fallbackDpi;
 };
-
-// Plays the session in the window until it is over; the exit status.
-int RunInWindow(GameSession& session, engine::GlWindow& window, const CommandLine& options);

@@ -21,7 +21,10 @@ target_include_directories(engine_platform SYSTEM INTERFACE ${COOKING_WEB_HEADER
 target_compile_definitions(engine_platform INTERFACE FMT_HEADER_ONLY)
 # Its libc++ 14 has only <experimental/coroutine> (see engine/core/coroutine.h), which clang 14 flags.
 target_compile_options(engine_platform INTERFACE -Wno-deprecated-experimental-coroutine)
-target_link_options(engine_platform INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lidbfs.js)
+# The data folder in the browser's storage: IDBFS, mounted and read back by web_storage.js.
+set(COOKING_WEB_STORAGE ${CMAKE_SOURCE_DIR}/engine/platform/web_storage.js)
+target_link_options(engine_platform INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lidbfs.js
+  "SHELL:--pre-js ${COOKING_WEB_STORAGE}")
 
 set(COOKING_RUNTIME_ASSETS /assets)
 # The baked atlases come from the desktop build: its baker runs natively.
@@ -42,5 +45,5 @@ function(cooking_web_executable target)
   set(setup ${CMAKE_SOURCE_DIR}/app/web/module_setup.js)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 ${preload} "SHELL:--extern-pre-js ${setup}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${setup} ${preloaded})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${setup} ${COOKING_WEB_STORAGE} ${preloaded})
 endfunction()

@@ -104,7 +104,15 @@ std::optional<std::variant<Prefs::Value, std::string>> ReadValue(const nlohmann:
     return std::nullopt;
 }
 
+Prefs::FilesChangedHook g_filesChanged = nullptr;
+
+void FilesChanged() {
+    if (g_filesChanged) g_filesChanged();
+}
+
 }  // namespace
+
+void Prefs::SetFilesChangedHook(FilesChangedHook hook) { g_filesChanged = hook; }
 
 Prefs::Prefs(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {
     if (m_dataDir.empty()) return;
@@ -247,6 +255,7 @@ void Prefs::SetAsideDamaged(const std::string& reason) {
     }
     Log::Warning("Preferences file {0} is damaged ({1}); kept as {2}, starting from defaults",
                  file.string(), reason, aside.string());
+    FilesChanged();
 }
 
 void Prefs::KeepCopyAside() const {
@@ -256,11 +265,13 @@ void Prefs::KeepCopyAside() const {
     if (!std::filesystem::is_regular_file(file, error)) return;
     const std::filesystem::path aside = AsidePath();
     m_copyKept = std::filesystem::copy_file(file, aside, error);
-    if (m_copyKept)
-        Log::Warning("Preferences file {0} is kept as {1} as it was read", file.string(), aside.string());
-    else
+    if (!m_copyKept) {
         Log::Error("Preferences file {0} could not be copied to {1}: {2}", file.string(), aside.string(),
                    error.message());
+        return;
+    }
+    Log::Warning("Preferences file {0} is kept as {1} as it was read", file.string(), aside.string());
+    FilesChanged();
 }
 
 void Prefs::ReportBadValue(const std::string& key, const std::string& problem) const {
@@ -323,6 +334,7 @@ bool Prefs::Save() {
     if (!SyncFolder(m_dataDir))
         return FailSave(fmt::format("cannot flush the folder {0}: {1}", m_dataDir.string(), LastSystemError()));
     m_lastSaveFailed = false;
+    FilesChanged();
     return true;
 }
 

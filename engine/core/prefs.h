@@ -52,6 +52,12 @@ public:
     // Reads the file again, replacing the values in memory.
     void Reload();
 
+    // Called after each change that preferences make to the files of a data folder (a save, a
+    // damaged file moved aside, a copy kept aside), for a platform that keeps the folder in
+    // another storage too (the browser's). One for the process; nullptr: none.
+    using FilesChangedHook = void (*)();
+    static void SetFilesChangedHook(FilesChangedHook hook);
+
 private:
     void Load();
     bool CheckWritable();

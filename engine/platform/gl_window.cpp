@@ -1,6 +1,5 @@
 #include "engine/platform/gl_window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <dlfcn.h>
@@ -87,14 +86,6 @@ float GlWindow::Dpi() const {
     const int display = SDL_GetWindowDisplayIndex(AsWindow(m_window));
     if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0.0f;
     return dpi;
-}
-
-void GlWindow::ClearToBlack() {
-    const glm::ivec2 size = DrawableSize();
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GlWindow::Present() { SDL_GL_SwapWindow(AsWindow(m_window)); }

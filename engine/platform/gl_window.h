@@ -2,7 +2,7 @@
 // GlWindow: a portrait window with an OpenGL ES 3.0 context, current on the calling thread.
 // With SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen) it draws without a display.
 
-#include <glm/glm.hpp>
+#include "engine/platform/draw_surface.h"
 
 #include <memory>
 #include <string>
@@ -18,23 +18,20 @@ struct WindowOptions {
     bool vsync = true;
 };
 
-class GlWindow {
+class GlWindow final : public DrawSurface {
 public:
     // The window, or nullptr with the reason in `error` (no display, no GLES 3 context).
     static std::unique_ptr<GlWindow> Open(const WindowOptions& options, std::string& error);
-    ~GlWindow();
+    ~GlWindow() override;
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    // The size of the drawing surface in pixels (larger than the window on high-DPI screens).
-    glm::ivec2 DrawableSize() const;
-    // Dots per inch of the display the window is on; 0 when the system does not say.
-    float Dpi() const;
-    bool VsyncEnabled() const { return m_vsync; }
-    // Clears the whole drawing surface to black: the bars beside the game's screen.
-    void ClearToBlack();
-    // Shows the finished frame.
-    void Present();
+    // Larger than the window on high-DPI screens.
+    glm::ivec2 DrawableSize() const override;
+    // Of the display the window is on.
+    float Dpi() const override;
+    bool VsyncEnabled() const override { return m_vsync; }
+    void Present() override;
 
     // The SDL window, for the platform's event code; the type stays out of this header.
     void* NativeHandle() const { return m_window; }

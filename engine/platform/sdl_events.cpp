@@ -47,39 +47,34 @@ void SdlEvents::Pump(Input& input, const Letterbox& letterbox) {
             // Mouse events that SDL makes from touches, and touches it makes from the mouse, are
             // left out: each device is read once.
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-                    m_owner != PointerOwner::None)
-                    break;
-                m_owner = PointerOwner::Mouse;
-                input.PressAt(at(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            case SDL_MOUSEBUTTONUP: {
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                const glm::vec2 point = at(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                if (event.type == SDL_MOUSEBUTTONDOWN)
+                    m_pointer.Down(input, PointerFeed::Device::Mouse, 0, point);
+                else
+                    m_pointer.Up(input, PointerFeed::Device::Mouse, 0, point);
                 break;
+            }
             case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID || m_owner == PointerOwner::Finger) break;
-                input.MoveTo(at(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-                    m_owner != PointerOwner::Mouse)
-                    break;
-                input.MoveTo(at(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-                input.Release();
-                m_owner = PointerOwner::None;
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                m_pointer.Move(input, PointerFeed::Device::Mouse, 0,
+                               at(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
                 break;
             case SDL_FINGERDOWN:
-                if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || m_owner != PointerOwner::None) break;
-                m_owner = PointerOwner::Finger;
-                m_finger = event.tfinger.fingerId;
-                input.PressAt(touchAt(event.tfinger));
-                break;
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                if (m_owner != PointerOwner::Finger || event.tfinger.fingerId != m_finger) break;
-                input.MoveTo(touchAt(event.tfinger));
-                if (event.type == SDL_FINGERUP) {
-                    input.Release();
-                    m_owner = PointerOwner::None;
-                }
+            case SDL_FINGERUP: {
+                if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+                const glm::vec2 point = touchAt(event.tfinger);
+                const int64_t finger = event.tfinger.fingerId;
+                if (event.type == SDL_FINGERDOWN)
+                    m_pointer.Down(input, PointerFeed::Device::Finger, finger, point);
+                else if (event.type == SDL_FINGERMOTION)
+                    m_pointer.Move(input, PointerFeed::Device::Finger, finger, point);
+                else
+                    m_pointer.Up(input, PointerFeed::Device::Finger, finger, point);
                 break;
+            }
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
                 if (const std::optional<KeyCode> key = KeyOf(event.key.keysym.sym)) {
@@ -120,11 +115,7 @@ void SdlEvents::SetPaused(Input& input, bool focused, bool hidden, bool backgrou
     m_focused = focused;
     m_hidden = hidden;
     m_background = background;
-    // A finger held as the application leaves is lifted: it comes back to a pointer at rest.
-    if (ApplicationPaused() && m_owner != PointerOwner::None) {
-        input.Release();
-        m_owner = PointerOwner::None;
-    }
+    if (ApplicationPaused()) m_pointer.Lift(input);
 }
 
 void SdlEvents::WaitForEvent(int timeoutMilliseconds) { SDL_WaitEventTimeout(nullptr, timeoutMilliseconds); }

@@ -5,34 +5,28 @@
 // to quit); closing the window asks to quit; losing focus, being minimised or going to the
 // background pauses the application until it comes back.
 
-#include <cstdint>
+#include "engine/platform/platform_events.h"
+#include "engine/platform/pointer_feed.h"
 
 namespace engine {
 
 class GlWindow;
-class Input;
-class Letterbox;
 
-class SdlEvents {
+class SdlEvents final : public PlatformEvents {
 public:
     explicit SdlEvents(const GlWindow& window) : m_window(window) {}
 
-    // Reads every waiting event into `input`.
-    void Pump(Input& input, const Letterbox& letterbox);
-    // Blocks until an event waits or the time has passed.
-    void WaitForEvent(int timeoutMilliseconds);
+    void Pump(Input& input, const Letterbox& letterbox) override;
+    void WaitForEvent(int timeoutMilliseconds) override;
 
-    bool QuitRequested() const { return m_quit; }
-    bool ApplicationPaused() const { return !m_focused || m_hidden || m_background; }
+    bool QuitRequested() const override { return m_quit; }
+    bool ApplicationPaused() const override { return !m_focused || m_hidden || m_background; }
 
 private:
-    enum class PointerOwner { None, Mouse, Finger };
-
     void SetPaused(Input& input, bool focused, bool hidden, bool background);
 
     const GlWindow& m_window;
-    PointerOwner m_owner = PointerOwner::None;
-    int64_t m_finger = 0;  // the finger that owns the pointer
+    PointerFeed m_pointer;
     bool m_quit = false;
     bool m_focused = true;
     bool m_hidden = false;

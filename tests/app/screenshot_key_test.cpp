@@ -28,7 +28,7 @@ TEST_F(ScreenShotKeyTest, SpaceSavesTheDrawnFrameThatTheCaptureOfThatFrameShows)
     StartSession(270, 480, {"--fixed-step", "--autoplay=perfect", "--seed", "3", "--capture-dir", shots.string(),
                             "--capture-frames", std::to_string(kFrame)});
     ASSERT_FALSE(HasFatalFailure());
-    WindowRun run(*session, *window, options);
+    WindowRun run(*session, *window, *events, options);
     while (session->GetWorld().GetTime().frameCount < kFrame - 1) ASSERT_TRUE(run.Frame());
     SDL_Event press{};
     press.type = SDL_KEYDOWN;

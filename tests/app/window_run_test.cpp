@@ -17,7 +17,7 @@ class WindowRunTest : public WindowSessionFixture {
 protected:
     void SetUp() override {
         StartSession(270, 480, {"--fixed-step", "--autoplay=perfect", "--seed", "3"});
-        if (!HasFatalFailure()) run = std::make_unique<WindowRun>(*session, *window, options);
+        if (!HasFatalFailure()) run = std::make_unique<WindowRun>(*session, *window, *events, options);
     }
     void TearDown() override {
         run.reset();

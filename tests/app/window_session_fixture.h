@@ -5,6 +5,7 @@
 
 #include "app/game_session.h"
 #include "engine/platform/gl_window.h"
+#include "engine/platform/sdl_events.h"
 #include "game/level/main_game_mgr.h"
 #include "tests/support/temp_folder.h"
 
@@ -33,11 +34,13 @@ protected:
         std::string error;
         window = engine::GlWindow::Open({.width = width, .height = height, .vsync = false}, error);
         ASSERT_TRUE(window) << error;
+        events = std::make_unique<engine::SdlEvents>(*window);
         session = GameSession::Start(options, report, error);
         ASSERT_TRUE(session) << error;
     }
     void TearDown() override {
         session.reset();
+        events.reset();
         window.reset();
         dataFolder.reset();
     }
@@ -46,5 +49,6 @@ protected:
     CommandLine options;
     std::ostringstream report;
     std::unique_ptr<engine::GlWindow> window;
+    std::unique_ptr<engine::SdlEvents> events;
     std::unique_ptr<GameSession> session;
 };

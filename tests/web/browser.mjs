@@ -37,10 +37,16 @@ export async function launchBrowser() {
   return browser;
 }
 
-// A page the size of a phone's screen, whose console lines are kept in `lines`.
-export async function openPhonePage(browser) {
+// A phone's page: its screen's size in CSS pixels and pixel ratio, with touch.
+export function phoneViewport(width, height, deviceScaleFactor) {
+  return { width, height, deviceScaleFactor, isMobile: true, hasTouch: true };
+}
+
+// A page the size of a phone's screen in `browser` (or a browser context), whose console lines
+// are kept in `lines`.
+export async function openPhonePage(browser, viewport = phoneViewport(390, 844, 2)) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.setViewport(viewport);
   const lines = [];
   const waiters = [];
   page.on('console', (message) => {
@@ -54,6 +60,14 @@ export async function openPhonePage(browser) {
     }
   });
   page.on('pageerror', (error) => lines.push(`page error: ${error.message}`));
+  // Puppeteer's own evaluations count as user gestures (and unlock the page's sound): this one
+  // runs an expression in the page as a script of the page would, its promise awaited.
+  const cdp = await page.createCDPSession();
+  const evaluate = async (expression) => {
+    const { result, exceptionDetails } = await cdp.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+    return result.value;
+  };
   // Resolves with the first console line (already seen or to come) for which `matches` holds.
   const waitForLine = (matches, timeoutMs = 60000) => {
     const seen = lines.find(matches);
@@ -66,5 +80,71 @@ export async function openPhonePage(browser) {
       }, timeoutMs).unref();
     });
   };
-  return { page, lines, waitForLine };
+  return { page, lines, waitForLine, evaluate };
+}
+
+// Resolves once the page has drawn `count` more animation frames (the game's page steps one
+// frame on each), through an `evaluate` of openPhonePage.
+export function animationFrames(evaluate, count) {
+  return evaluate(`new Promise((resolve) => {
+    let frames = ${count};
+    const next = () => (--frames > 0 ? requestAnimationFrame(next) : resolve());
+    requestAnimationFrame(next);
+  })`);
+}
+
+// Resolves with the first truthy value of the page's function `condition` (its source text,
+// maybe async), tried every 50 ms: a hidden page draws no animation frames.
+export function waitForPage(evaluate, condition, timeoutMs = 60000) {
+  return evaluate(`(async () => {
+    const condition = ${condition};
+    const until = performance.now() + ${timeoutMs};
+    for (;;) {
+      const value = await condition();
+      if (value) return value;
+      if (performance.now() > until) throw new Error(${JSON.stringify(`the page never came to ${condition}`)});
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  })()`);
+}
+
+// The files the page keeps in the browser's storage under `folder` (IDBFS: one IndexedDB
+// database named after the folder), as { path: { text, time } }, time in milliseconds.
+export function storedFiles(evaluate, folder = '/data') {
+  return evaluate(`(${readStoredFiles})(${JSON.stringify(folder)})`);
+}
+
+// The stored files once `holds(files)` (its source text) is true.
+export function waitForStoredFiles(evaluate, holds, folder = '/data') {
+  return waitForPage(evaluate, `async () => { const files = await (${readStoredFiles})(${JSON.stringify(folder)}); return (${holds})(files) && files; }`);
+}
+
+// In the page: the stored files of the IDBFS database `name`.
+function readStoredFiles(name) {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open(name);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const files = {};
+      if (!db.objectStoreNames.contains('FILE_DATA')) {
+        db.close();
+        resolve(files);
+        return;
+      }
+      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onerror = () => reject(cursor.error);
+      cursor.onsuccess = () => {
+        const entry = cursor.result;
+        if (!entry) {
+          db.close();
+          resolve(files);
+          return;
+        }
+        if (entry.value.contents)
+          files[entry.key] = { text: new TextDecoder().decode(entry.value.contents), time: entry.value.timestamp.getTime() };
+        entry.continue();
+      };
+    };
+  });
 }

@@ -324,6 +324,33 @@ TEST_F(PrefsTest, AFailedSaveIsSaidOnceAndTheNextSaveStoresTheValues) {
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir), {}), std::vector<fs::path>{dir / Prefs::kFileName});
 }
 
+// The hook hears of each change to the folder's files: a damaged file set aside, a copy kept
+// aside and a save; not a save that fails, nor one of values kept in memory only.
+TEST_F(PrefsTest, TheFilesChangedHookHearsOfEachChangeToTheFolder) {
+    static int changes = 0;
+    changes = 0;
+    Prefs::SetFilesChangedHook([] { ++changes; });
+    struct Unhook {
+        ~Unhook() { Prefs::SetFilesChangedHook(nullptr); }
+    } unhook;
+    LogCapture capture;
+    WriteFile("{\"PLAYER_COIN_KEY\": 3");
+    Prefs prefs(dir);
+    EXPECT_EQ(changes, 1);
+    prefs.SetInt("PLAYER_COIN_KEY", 5);
+    prefs.SetString("PLAYER_NAME_KEY", "Ann");
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(changes, 2);
+    WriteFile("{\"PLAYER_COIN_KEY\": \"many\"}");
+    prefs.Reload();
+    EXPECT_EQ(prefs.GetInt("PLAYER_COIN_KEY"), 0);
+    EXPECT_EQ(changes, 3);
+    fs::create_directories(dir / "prefs.json.tmp" / "in the way");
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_EQ(changes, 3);
+}
+
 TEST_F(PrefsTest, UnusableDataFolderReportsAndRefusesToSave) {
     fs::create_directories(dir);
     std::ofstream(dir / "file") << "not a folder";

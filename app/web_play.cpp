@@ -1,0 +1,58 @@
+// The game in the page's canvas: WebGL 2 through the same renderer, the page's touches, mouse and
+// keys, one frame of the window run on each of the browser's animation frames.
+#include "app/game_session.h"
+#include "app/window_play.h"
+#include "app/window_run.h"
+#include "engine/platform/web_canvas.h"
+#include "engine/platform/web_events.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Everything the page's frames need, until the run is over.
+struct PagePlay {
+    std::unique_ptr<engine::WebCanvas> canvas;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<engine::WebEvents> events;
+    std::unique_ptr<WindowRun> run;
+};
+
+void PlayFrame(void* pagePlay) {
+    auto* page = static_cast<PagePlay*>(pagePlay);
+    if (page->run->Frame()) return;
+    emscripten_cancel_main_loop();
+    const int status = page->session->Finish();
+    delete page;
+    std::exit(status);
+}
+
+}  // namespace
+
+std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report) {
+    constexpr const char* kCanvas = "#canvas";
+    // Under node: no page to play on.
+    if (!engine::WebCanvas::OnPage(kCanvas)) {
+        std::fputs("cooking-runner: no page to draw on\n", stderr);
+        return std::nullopt;
+    }
+    std::string error;
+    auto page = std::make_unique<PagePlay>();
+    page->canvas = engine::WebCanvas::Open(kCanvas, error);
+    if (page->canvas) page->session = GameSession::Start(options, report, error);
+    if (!page->session) {
+        std::fprintf(stderr, "cooking-runner: %s\n", error.c_str());
+        return 1;
+    }
+    page->events = std::make_unique<engine::WebEvents>(*page->canvas);
+    page->run = std::make_unique<WindowRun>(*page->session, *page->canvas, *page->events, options);
+    // Hidden, the page gets no frames: the game pauses (and saves) as the page goes.
+    page->events->SetVisibilityListener([run = page->run.get()] { run->TakeEvents(); });
+    // main() returns at once; the browser keeps the program running for the frames.
+    emscripten_set_main_loop_arg(PlayFrame, page.release(), 0, EM_FALSE);
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// WebCanvas: the page's canvas with a WebGL 2 context, which the renderer sees as OpenGL ES 3.0,
+// current for the whole run. Its drawing buffer follows the canvas's size on the page at the
+// device's pixel ratio, refitted whenever the page is resized or turned, so the picture is
+// sharp on a phone's dense screen.
+
+#include "engine/platform/draw_surface.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class WebCanvas final : public DrawSurface {
+public:
+    // True on a page with an element of the CSS selector (for example "#canvas"); false under node.
+    static bool OnPage(const std::string& selector);
+    // The page's canvas of the selector, or nullptr with the reason (no such canvas, no WebGL 2).
+    static std::unique_ptr<WebCanvas> Open(const std::string& selector, std::string& error);
+    ~WebCanvas() override;
+    WebCanvas(const WebCanvas&) = delete;
+    WebCanvas& operator=(const WebCanvas&) = delete;
+
+    const std::string& Selector() const { return m_selector; }
+    // The canvas's place in the page's viewport in CSS pixels, the units of pointer positions.
+    struct CssRect {
+        glm::vec2 origin;
+        glm::vec2 size;
+    };
+    CssRect PlaceOnPage() const;
+    // Sets the drawing buffer to the CSS size times the device's pixel ratio when that changed.
+    void FitToPage();
+
+    glm::ivec2 DrawableSize() const override;
+    // A CSS pixel is a hundred-and-sixtieth of an inch on a touch screen (a phone's), a
+    // ninety-sixth on a desktop's; in drawing-buffer pixels that is times the pixel ratio.
+    float Dpi() const override;
+    // The browser paces frames to the display (requestAnimationFrame).
+    bool VsyncEnabled() const override { return true; }
+    // The browser shows the frame when the frame's callback returns.
+    void Present() override {}
+
+private:
+    WebCanvas(std::string selector, int context, bool touchScreen)
+        : m_selector(std::move(selector)), m_context(context), m_touchScreen(touchScreen) {}
+
+    std::string m_selector;
+    int m_context;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
+    bool m_touchScreen;
+};
+
+}  // namespace engine
