@@ -12,16 +12,47 @@ namespace Kavo::Network::Utils {
 
 namespace {
 
+// `whenTrue` or `whenFalse` by a mask rather than a jump, which random data would mispredict.
+constexpr uint32_t Select(bool condition, uint32_t whenTrue, uint32_t whenFalse) {
+    const uint32_t mask = 0u - static_cast<uint32_t>(condition);
+    return (whenTrue & mask) | (whenFalse & ~mask);
+}
+
+// Float to half with no lookup, so that a loop of it runs on several values side by side:
+// every case is computed and one picked by mask. The same bits as the one-value form.
+constexpr uint16_t ToHalfSideBySide(float f) {
+    const uint32_t bits = engine::BitCast<uint32_t>(f);
+    const uint32_t a = bits & 0x7FFFFFFFu;  // the magnitude's pattern, ordered like the magnitude
+
+    // A normal half: rebias the exponent and round the 13 dropped bits to nearest even; a
+    // carry out of the fraction lands in the exponent. What passes 65504, infinities and
+    // NaNs saturate at infinity's pattern.
+    const uint32_t rounded = (a - 0x38000000u + 0x0FFFu + ((a >> 13) & 1u)) >> 13;
+    const uint32_t normal = rounded < 0x7C00u ? rounded : 0x7C00u;
+    // Subnormal half or zero: below 2^-14, adding 0.5 leaves float steps of 2^-24, the
+    // subnormal half's own step, so the float addition rounds to nearest even for us.
+    const uint32_t subnormal = engine::BitCast<uint32_t>(engine::BitCast<float>(a) + 0.5f) - 0x3F000000u;
+    // A NaN keeps its top ten fraction bits, or the lowest bit when those are all zero.
+    const uint32_t payload = (a >> 13) & 0x03FFu;
+    const uint32_t nan = Select(a > 0x7F800000u, payload | static_cast<uint32_t>(payload == 0), 0);
+
+    const uint32_t magnitude = Select(a < 0x38800000u, subnormal, normal | nan);
+    return static_cast<uint16_t>(((bits >> 16) & 0x8000u) | magnitude);
+}
+
+constexpr uint16_t ConvertOne(float f) { return ToHalfSideBySide(f); }
+constexpr float ConvertOne(uint16_t half) { return HalfTypeUtils::Convert(half); }
+
 template <class In, class Out>
 void ConvertEach(std::span<const In> in, std::span<Out> out) {
     const size_t count = std::min(in.size(), out.size());
     size_t i = 0;
     // Blocks of a fixed length, which the compiler turns into vector code at any optimisation
-    // level that vectorises at all, where the scalar form is arithmetic without a branch.
+    // level that vectorises at all, where the form for one value is arithmetic without a branch.
     constexpr size_t kBlock = 8;
     for (; i + kBlock <= count; i += kBlock)
-        for (size_t j = i; j < i + kBlock; ++j) out[j] = HalfTypeUtils::Convert(in[j]);
-    for (; i < count; ++i) out[i] = HalfTypeUtils::Convert(in[i]);
+        for (size_t j = i; j < i + kBlock; ++j) out[j] = ConvertOne(in[j]);
+    for (; i < count; ++i) out[i] = ConvertOne(in[i]);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 // HalfTypeUtils: conversions between 32-bit floats and 16-bit IEEE 754 halves (1 sign bit,
 // 5 exponent bits with bias 15, 10 fraction bits), so that a float fits in two bytes.
-// No form takes a branch on the value, so random data costs what sorted data does: float to
-// half computes its cases side by side and picks by mask, half to float adds two entries of
-// small tables (8.5 KB). A bit cast stands in for the union that shares one float's four
-// bytes with an int. The span forms convert many values at once, with the processor's F16C
-// instructions where it has them.
+// No form takes a branch on the value, so random data costs what sorted data does: one float
+// to half is a float addition that rounds at the half's last place, with its addend, what it
+// sees of the float and the way back to the half's bits looked up by sign and exponent (8 KB);
+// half to float adds two entries of small tables (8.5 KB). A bit cast stands in for the union
+// that shares one float's four bytes with an int. The span forms convert many values at once,
+// with the processor's F16C instructions where it has them, else with arithmetic that the
+// compiler runs on several values side by side.
 //
 // Float to half rounds to nearest, ties to even, like the IEEE conversion. A NaN stays a NaN
 // and keeps the top ten bits of its fraction, quiet bit included, as they are (it is not
@@ -15,6 +17,7 @@
 
 #include "engine/core/bit_cast.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -46,6 +49,40 @@ constexpr ToFloat MakeToFloat() {
 
 inline constexpr ToFloat kToFloat = MakeToFloat();
 
+// Float to half by sign and exponent. Below 2^-14 the float is added to 0.5, whose last place
+// is 2^-24, a subnormal half's step; a normal half's float is added to 2^13 times its own
+// binade, whose last place is that half's step. Either way the float addition rounds to nearest
+// even for us, and a carry out of the fraction reaches the exponent. From 2^16 up, infinities
+// and NaNs included, the addition sees zero and the half is infinity, which a NaN then joins
+// with its kept fraction bits.
+struct ToHalf {
+    uint32_t seen[512];     // the float's bits that the addition sees: its magnitude, or none
+    float addend[512];
+    int32_t toHalf[512];    // added to the sum's bits: the sign, less the addend, plus the exponent
+    uint32_t nanBits[512];  // the fraction bits that a NaN carries over
+};
+
+constexpr ToHalf MakeToHalf() {
+    ToHalf tables{};
+    for (uint32_t top = 0; top < 512; ++top) {
+        const uint32_t e = top & 0xFFu;
+        const int32_t sign = static_cast<int32_t>(top >> 8) << 15;
+        if (e >= 143) {
+            tables.toHalf[top] = sign | 0x7C00;
+            tables.nanBits[top] = e == 255 ? 0x007FFFFFu : 0;
+            continue;
+        }
+        const uint32_t binade = e < 113 ? 113 : e;  // a subnormal half's float rounds as at 2^-14
+        const uint32_t addend = (binade + 13) << 23;
+        tables.seen[top] = 0x7FFFFFFFu;
+        tables.addend[top] = engine::BitCast<float>(addend);
+        tables.toHalf[top] = sign - static_cast<int32_t>(addend) + static_cast<int32_t>((binade - 113) << 10);
+    }
+    return tables;
+}
+
+inline constexpr ToHalf kToHalf = MakeToHalf();
+
 }  // namespace HalfTables
 
 class HalfTypeUtils {
@@ -57,22 +94,13 @@ public:
     // `i` is the bit pattern of a float.
     static constexpr uint16_t Convert(int32_t i) {
         const uint32_t bits = static_cast<uint32_t>(i);
-        const uint32_t a = bits & 0x7FFFFFFFu;  // the magnitude's pattern, ordered like the magnitude
-
-        // A normal half: rebias the exponent and round the 13 dropped bits to nearest even; a
-        // carry out of the fraction lands in the exponent. What passes 65504, infinities and
-        // NaNs saturate at infinity's pattern.
-        const uint32_t rounded = (a - 0x38000000u + 0x0FFFu + ((a >> 13) & 1u)) >> 13;
-        const uint32_t normal = rounded < 0x7C00u ? rounded : 0x7C00u;
-        // Subnormal half or zero: below 2^-14, adding 0.5 leaves float steps of 2^-24, the
-        // subnormal half's own step, so the float addition rounds to nearest even for us.
-        const uint32_t subnormal = engine::BitCast<uint32_t>(engine::BitCast<float>(a) + 0.5f) - 0x3F000000u;
-        // A NaN keeps its top ten fraction bits, or the lowest bit when those are all zero.
-        const uint32_t payload = (a >> 13) & 0x03FFu;
-        const uint32_t nan = Select(a > 0x7F800000u, payload | static_cast<uint32_t>(payload == 0), 0);
-
-        const uint32_t magnitude = Select(a < 0x38800000u, subnormal, normal | nan);
-        return static_cast<uint16_t>(((bits >> 16) & 0x8000u) | magnitude);
+        const uint32_t top = bits >> 23;  // sign and exponent
+        const float sum = engine::BitCast<float>(bits & HalfTables::kToHalf.seen[top]) + HalfTables::kToHalf.addend[top];
+        const int32_t half = engine::BitCast<int32_t>(sum) + HalfTables::kToHalf.toHalf[top];
+        // A NaN keeps its top ten fraction bits, or the lowest bit when those are all zero:
+        // adding 0x7FFFFF carries into bit 23 exactly when the fraction is not zero.
+        const uint32_t nan = bits & HalfTables::kToHalf.nanBits[top];
+        return static_cast<uint16_t>(half + static_cast<int32_t>(std::max(nan >> 13, (nan + 0x007FFFFFu) >> 23)));
     }
 
     static constexpr float Convert(uint16_t value) {
@@ -85,8 +113,9 @@ public:
     static void Convert(std::span<const float> in, std::span<uint16_t> out);
     static void Convert(std::span<const uint16_t> in, std::span<float> out);
 
-    // The two ways the span forms can go, for tests and benchmarks: the scalar forms in a loop,
-    // and F16C, which only a processor with HasF16C may run.
+    // The two ways the span forms can go, for tests and benchmarks: portable code (float to half
+    // by arithmetic alone, which the compiler turns into vector code; half to float by the
+    // one-value form), and F16C, which only a processor with HasF16C may run.
     static void ConvertPortable(std::span<const float> in, std::span<uint16_t> out);
     static void ConvertPortable(std::span<const uint16_t> in, std::span<float> out);
     static bool HasF16C();
