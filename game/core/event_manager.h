@@ -3,11 +3,14 @@
 // register per event id with a priority (higher first, equal ones in registration order); a
 // send delivers to the event's list as it stood when the send began (less the subscriptions
 // removed meanwhile), so handlers may send, register and remove freely, and the first
-// listener that answers ends the dispatch.
+// listener that answers ends the dispatch. A send walks the list's own storage; a handler that
+// changes a list during a send sets that storage aside for the sends walking it and changes a
+// copy, so a send itself never copies and records nothing but its nesting depth.
 
 #include "engine/core/component.h"
 #include "game/core/i_event_listener.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,7 +59,8 @@ public:
     // Removes every registration of the listener for the event; a subscription is also taken
     // out of the sends in progress.
     void RemoveListener(int eventName, IEventListener& listener);
-    std::optional<EventResult> SendEvent(int eventName, const EventData& eventData = {});
+    // Inlined into every sender: the send is a walk of the list, and a call would cost as much.
+    [[gnu::always_inline]] std::optional<EventResult> SendEvent(int eventName, const EventData& eventData = {});
 
     // Frees a subscription that is no longer registered once no send runs: its callback may
     // be the one running.
@@ -75,40 +79,74 @@ private:
         int eventName;
         std::unique_ptr<Listeners> listeners;  // sorted by priority; stays put while events are added
     };
-    // A send in progress walks its event's live list. Only when that list is about to change
-    // does the send take a copy of it and walk the copy from then on, so a send costs no copy
-    // unless a handler changes the very list being delivered.
-    struct Dispatch {
-        const Listeners* source = nullptr;  // the event's list
-        const Listeners* live = nullptr;    // null once the send walks its copy
-        const ListenerContainer* walked = nullptr;
-        Listeners copy;  // kept between sends, so a copy reuses its storage
+    // The storage of a list as it stood before a handler changed the list, kept for the sends
+    // that walk it until the outermost send ends.
+    struct SetAside {
+        const Listeners* list;
+        Listeners containers;
     };
+    class SendScope;
 
+    // Ids from 0 up to here, the game's own among them, find their list by index.
+    static constexpr int kIndexedEvents = 64;
+
+    // The event's list, or null when the event never had a registration.
+    Listeners* Find(int eventName) const {
+        const auto index = static_cast<unsigned>(eventName);
+        return index < kIndexedEvents ? m_indexed[index] : FindOrdered(eventName);
+    }
     template <class Entries>
     static auto LowerBound(Entries& entries, int eventName);
-    // The event's list, or null when the event never had a registration.
-    Listeners* Find(int eventName);
+    Listeners* FindOrdered(int eventName) const;
     Listeners& FindOrAdd(int eventName);
-    // Gives every send walking `list` its copy of it, before the list changes.
-    void DetachDispatches(const Listeners& list);
+    // Before `list` changes: during a send, moves its storage aside for the sends that may be
+    // walking it and lets the list go on in a copy.
+    void SetAsideForSends(Listeners& list);
     void Register(int eventName, const ListenerContainer& added);
     void RemoveFrom(Listeners& list, const IEventListener& listener);
-    // Applies `change` to the containers of the listener in the copies of the sends of `list`
-    // (of every list when null).
+    // Applies `change` to the containers of the listener in the storage set aside from `list`
+    // (from every list when null), which sends in progress walk.
     template <class Change>
-    void ChangeCopies(const Listeners* list, const IEventListener& listener, Change change);
-    class SendScope;
-    // Out of the way of every send: a retirement during a send is rare.
-    [[gnu::noinline, gnu::cold]] void FreeRetired();
+    void ChangeSetAside(const Listeners* list, const IEventListener& listener, Change change);
+    // Out of the way of every send: a change during a send is rare.
+    [[gnu::noinline, gnu::cold]] void FreeDeferred();
 
     // Ordered by event id: a game has a few dozen events, and a binary search over them is
     // cheaper than hashing.
     std::vector<EventListeners> m_eventListeners;
-    // One per nesting depth of sends, each in place while a nested send adds a depth.
-    std::vector<std::unique_ptr<Dispatch>> m_dispatches;
+    std::array<Listeners*, kIndexedEvents> m_indexed{};  // the lists of the indexed ids
     size_t m_sendDepth = 0;
-    std::vector<std::unique_ptr<EventListenerData>> m_retired;  // freed when the outermost send ends
+    // Both freed when the outermost send ends; m_deferred tells whether either holds anything.
+    bool m_deferred = false;
+    std::vector<SetAside> m_setAside;
+    std::vector<std::unique_ptr<EventListenerData>> m_retired;
 };
+
+// Counts a send's nesting depth for as long as the send runs; the outermost send frees on its
+// way out what was set aside or retired meanwhile.
+class EventManager::SendScope {
+public:
+    explicit SendScope(EventManager& bus) : m_bus(bus) { ++m_bus.m_sendDepth; }
+    ~SendScope() {
+        if (--m_bus.m_sendDepth == 0 && m_bus.m_deferred) m_bus.FreeDeferred();
+    }
+    SendScope(const SendScope&) = delete;
+    SendScope& operator=(const SendScope&) = delete;
+
+private:
+    EventManager& m_bus;
+};
+
+inline std::optional<EventResult> EventManager::SendEvent(int eventName, const EventData& eventData) {
+    const Listeners* list = Find(eventName);
+    if (!list) return std::nullopt;
+    const SendScope scope(*this);
+    // What this send walks stays as it is until the send ends, set aside if the list changes.
+    const ListenerContainer* const walked = list->data();
+    const size_t count = list->size();
+    for (size_t i = 0; i < count; ++i)
+        if (std::optional<EventResult> result = walked[i].Deliver(eventName, eventData)) return result;
+    return std::nullopt;
+}
 
 }  // namespace Kavo::Event

@@ -333,6 +333,53 @@ TEST_F(EventBusTest, EachSendWalksTheListAsItStoodWhenThatSendBegan) {
     for (BareListener* listener : {&changer, &added, &last}) bus.ForgetListener(*listener);
 }
 
+TEST_F(EventBusTest, ChangesDuringANestedSendReachEverySendInProgressOfThatList) {
+    EventListener first, newcomer, middle, last;
+    int depth = 0;
+    first.ListenForEvent(kEvent, [&](const EventData&) {
+        calls.push_back("first " + std::to_string(depth));
+        if (depth == 0 && !newcomer.IsListener(kEvent)) {
+            Record(newcomer, "newcomer", 75);  // changes the list the outer send walks
+            ++depth;
+            Send();
+            --depth;
+        } else if (depth == 1) {
+            last.StopListenForEvent(kEvent);  // changes it again, under both sends
+        }
+    }, false, 100);
+    middle.ListenForEvent(kEvent, [&](const EventData&) { calls.push_back("middle " + std::to_string(depth)); },
+                          false, 50);
+    Record(last, "last");
+
+    Send();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 0", "first 1", "newcomer", "middle 1", "middle 0"}));
+    calls.clear();
+    Send();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 0", "newcomer", "middle 0"}));
+}
+
+TEST_F(EventBusTest, EventIdsOnEitherSideOfTheIndexedRangeReachOnlyTheirOwnListeners) {
+    EventManager& bus = Singleton<EventManager>::Instance();
+    const std::vector<int> ids{-5, 0, 63, 64, 1 << 20};
+    std::vector<std::unique_ptr<EventListener>> listeners;
+    for (const int id : ids) {
+        listeners.push_back(std::make_unique<EventListener>());
+        Record(*listeners.back(), std::to_string(id), 0, id);
+    }
+    for (const int id : ids) {
+        calls.clear();
+        Send(id);
+        EXPECT_EQ(calls, std::vector<std::string>{std::to_string(id)});
+        EXPECT_EQ(bus.ListenerCount(id), 1) << id;
+    }
+    calls.clear();
+    for (const int neighbour : {-4, 1, 62, 65, (1 << 20) - 1}) {
+        EXPECT_FALSE(Send(neighbour).has_value());
+        EXPECT_EQ(bus.ListenerCount(neighbour), 0) << neighbour;
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
 class ListeningComponent : public engine::Component {
 public:
     std::vector<std::string>* calls = nullptr;
