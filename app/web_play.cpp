@@ -24,6 +24,8 @@ struct PagePlay {
 
 void PlayFrame(void* pagePlay) {
     auto* page = static_cast<PagePlay*>(pagePlay);
+    // Lost, but the browser has not said so yet: nothing of the old renderer draws.
+    if (page->canvas->ContextLost()) page->run->LoseRenderer();
     if (page->run->Frame()) return;
     emscripten_cancel_main_loop();
     const int status = page->session->Finish();
@@ -52,6 +54,15 @@ std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report
     page->run = std::make_unique<WindowRun>(*page->session, *page->canvas, *page->events, options);
     // Hidden, the page gets no frames: the game pauses (and saves) as the page goes.
     page->events->SetVisibilityListener([run = page->run.get()] { run->TakeEvents(); });
+    // The renderer goes the moment the context is lost (a hidden page gets no frames to notice
+    // it in) and comes back made anew with the context; the run holds in between.
+    page->canvas->SetContextListener([run = page->run.get()](bool lost) {
+        if (lost) {
+            run->LoseRenderer();
+        } else {
+            run->RestoreRenderer();
+        }
+    });
     // main() returns at once; the browser keeps the program running for the frames.
     emscripten_set_main_loop_arg(PlayFrame, page.release(), 0, EM_FALSE);
     return 0;

@@ -17,6 +17,7 @@ WindowRun::WindowRun(GameSession& session, engine::DrawSurface& surface, engine:
       m_events(events),
       m_clock(options.fixedStep, session.GetWorld().Config().deltaTime),
       m_capture(options.captureDir, options.captureFrames),
+      m_renderer(std::in_place),
       m_fallbackDpi(session.GetWorld().GetInput().Dpi()) {
     session.GetWorld().GetScreenCapture().SetDrawnByBackend(true);
     AddScreenShotKey(session.GetWorld());
@@ -40,7 +41,7 @@ bool WindowRun::TakeEvents(const engine::Letterbox& letterbox) {
         m_session.Quit();
         return false;
     }
-    const bool paused = m_events.ApplicationPaused();
+    const bool paused = m_events.ApplicationPaused() || !m_renderer;
     // The time away is no frame time.
     if (world.ApplicationPaused() && !paused) m_clock.Restart();
     world.SetApplicationPaused(paused);
@@ -55,7 +56,7 @@ bool WindowRun::Frame() {
 
     const bool goesOn = m_session.StepFrame(m_clock.NextFrame());
     m_surface.ClearToBlack();
-    m_renderer.RenderFrame(world, letterbox.Viewport());
+    m_renderer->RenderFrame(world, letterbox.Viewport());
     HandOverPicture();
     m_surface.Present();
     if (!m_surface.VsyncEnabled()) m_clock.Pace();
@@ -67,7 +68,7 @@ void WindowRun::HandOverPicture() {
     const int frame = world.GetTime().frameCount;
     engine::ScreenCapture& screen = world.GetScreenCapture();
     if (!m_capture.Wants(frame) && !screen.Wanted()) return;
-    const engine::Texture2D picture = m_renderer.ReadViewport();
+    const engine::Texture2D picture = m_renderer->ReadViewport();
     if (m_capture.Wants(frame)) m_capture.Write(frame, picture);
     screen.FrameDrawn(picture);
 }

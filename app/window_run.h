@@ -2,7 +2,9 @@
 // WindowRun: the game in a window or a page's canvas, frame by frame: the system's events into
 // the game's input, the application's pause and quit, one step of the measured (or fixed) frame
 // time, the frame drawn into the letterboxed logical screen and shown. The drawn frame is the
-// screen's picture: captures and the Space key's screenshots read it back.
+// screen's picture: captures and the Space key's screenshots read it back. Without a GL context
+// (a page's canvas can lose it) the run holds as a paused application does, until a renderer
+// made anew on the next context draws again.
 
 #include "app/command_line.h"
 #include "app/frame_capture.h"
@@ -12,6 +14,8 @@
 #include "engine/platform/letterbox.h"
 #include "engine/platform/platform_events.h"
 #include "engine/render/gl/gl_renderer.h"
+
+#include <optional>
 
 class WindowRun {
 public:
@@ -34,6 +38,11 @@ public:
     bool Paused() const { return m_session.GetWorld().ApplicationPaused(); }
     // While paused: blocks until an event arrives or a short time has passed.
     void WaitWhilePaused();
+    // The GL context is lost: the renderer goes with every GL object it made (deleting them is
+    // harmless then) and the run holds.
+    void LoseRenderer() { m_renderer.reset(); }
+    // A new context is current: a renderer made from scratch draws from the next frame on.
+    void RestoreRenderer() { m_renderer.emplace(); }
 
 private:
     engine::Letterbox FitScreen();
@@ -46,6 +55,6 @@ private:
     engine::PlatformEvents& m_events;
     FrameClock m_clock;
     FrameCapture m_capture;
-    engine::GlRenderer m_renderer;
+    std::optional<engine::GlRenderer> m_renderer;
     float m_fallbackDpi;
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/web_canvas.h"
 
+#include "engine/core/log.h"
+
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -30,6 +32,24 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* canvas) {
     return EM_FALSE;
 }
 
+// Prevents the default: the browser may then give the context back.
+EM_BOOL OnContextLost(int, const void*, void* canvas) {
+    static_cast<WebCanvas*>(canvas)->ContextChanged(true);
+    return EM_TRUE;
+}
+
+EM_BOOL OnContextRestored(int, const void*, void* canvas) {
+    static_cast<WebCanvas*>(canvas)->ContextChanged(false);
+    return EM_FALSE;
+}
+
+// The canvas's events to `canvas`; nullptr: nowhere any more.
+void Listen(const char* selector, WebCanvas* canvas) {
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, canvas, EM_FALSE, canvas ? OnResize : nullptr);
+    emscripten_set_webglcontextlost_callback(selector, canvas, EM_FALSE, canvas ? OnContextLost : nullptr);
+    emscripten_set_webglcontextrestored_callback(selector, canvas, EM_FALSE, canvas ? OnContextRestored : nullptr);
+}
+
 }  // namespace
 
 bool WebCanvas::OnPage(const std::string& selector) { return HasElement(selector.c_str()); }
@@ -55,13 +75,25 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const std::string& selector, std::str
     emscripten_webgl_make_context_current(context);
     std::unique_ptr<WebCanvas> canvas(new WebCanvas(selector, static_cast<int>(context), PrimaryPointerIsCoarse()));
     canvas->FitToPage();
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, canvas.get(), EM_FALSE, OnResize);
+    Listen(selector.c_str(), canvas.get());
     return canvas;
 }
 
 WebCanvas::~WebCanvas() {
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    Listen(m_selector.c_str(), nullptr);
     emscripten_webgl_destroy_context(m_context);
+}
+
+bool WebCanvas::ContextLost() const { return emscripten_is_webgl_context_lost(m_context); }
+
+void WebCanvas::ContextChanged(bool lost) {
+    if (lost) {
+        Log::Warning("The canvas {0} lost its WebGL context; the game waits until the browser gives it back", m_selector);
+    } else {
+        emscripten_webgl_make_context_current(m_context);
+        Log::Info("The canvas {0} has its WebGL context back", m_selector);
+    }
+    if (m_contextListener) m_contextListener(lost);
 }
 
 WebCanvas::CssRect WebCanvas::PlaceOnPage() const {

@@ -2,10 +2,13 @@
 // WebCanvas: the page's canvas with a WebGL 2 context, which the renderer sees as OpenGL ES 3.0,
 // current for the whole run. Its drawing buffer follows the canvas's size on the page at the
 // device's pixel ratio, refitted whenever the page is resized or turned, so the picture is
-// sharp on a phone's dense screen.
+// sharp on a phone's dense screen. The browser may take the context away (a phone putting the
+// page in the background, a GPU reset) and give it back later with every GL object gone: the
+// canvas asks for it back and tells its listener both times.
 
 #include "engine/platform/draw_surface.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +43,13 @@ public:
     // The browser shows the frame when the frame's callback returns.
     void Present() override {}
 
+    // True from the moment the browser takes the context away until it gives it back.
+    bool ContextLost() const;
+    // Called with true when the context is lost, with false when it is back and current again.
+    void SetContextListener(std::function<void(bool lost)> listener) { m_contextListener = std::move(listener); }
+    // What the browser's callbacks report.
+    void ContextChanged(bool lost);
+
 private:
     WebCanvas(std::string selector, int context, bool touchScreen)
         : m_selector(std::move(selector)), m_context(context), m_touchScreen(touchScreen) {}
@@ -47,6 +57,7 @@ private:
     std::string m_selector;
     int m_context;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
     bool m_touchScreen;
+    std::function<void(bool lost)> m_contextListener;
 };
 
 }  // namespace engine
