@@ -26,6 +26,13 @@ struct Material {
     const Sprite* sprite = nullptr;                // a picture multiplied by the base colour
     bool lit = true;                               // the scene's light and ambient; else flat colour
     bool fog = true;                               // fades into the fog colour with distance
+    // The picture's see-through parts cut away and the rest opaque: drawn with the opaque meshes,
+    // it hides what lies behind it, world-space UI too (cards).
+    bool cutout = false;
+    // Fades out as the camera comes near, so that it never fills the view as the camera passes:
+    // whole `fadeFrom` units in front of the camera, gone at `fadeTo` (both 0: never).
+    float fadeFrom = 0.0f;
+    float fadeTo = 0.0f;
 };
 
 class MeshRenderer : public Component {

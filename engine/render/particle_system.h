@@ -2,7 +2,7 @@
 // ParticleSystem: emits particles at its emission rate over time while it plays, each living
 // for the start lifetime. Particles are born at the object's position and fly in world space
 // from the object's up axis within the spread angle, pulled down by gravity; their colour and
-// size follow their life. The renderer draws them as camera-facing squares.
+// size follow their life. The renderer draws them as camera-facing round dots with a soft rim.
 
 #include "engine/core/component.h"
 #include "engine/core/random.h"

@@ -39,6 +39,16 @@ float LargestScale(const glm::mat4& model) {
                                glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
 }
 
+// Shadows fade over most of their radius; particles are round with a soft rim.
+constexpr float kShadowSoftFrom = 0.25f;
+constexpr float kParticleSoftFrom = 0.55f;
+
+// How much of the material shows at this depth: 1 whole, 0 gone.
+float NearFade(const Material& material, float depth) {
+    if (material.fadeFrom <= material.fadeTo) return 1.0f;
+    return glm::smoothstep(material.fadeTo, material.fadeFrom, depth);
+}
+
 bool Overlap(const glm::vec4& a, const glm::vec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
 
 bool OfWorld(const Component& component, const World& world) { return &component.GetGameObject().GetWorld() == &world; }
@@ -90,10 +100,10 @@ bool SceneBatcher::Visible(const glm::vec3& center, float radius) const {
 }
 
 void SceneBatcher::Add(BatchPass pass, PrimitiveMesh mesh, const std::shared_ptr<const Texture2D>* picture,
-                       const MeshInstance& instance, float radius) {
+                       const MeshInstance& instance, float radius, bool cutout) {
     const glm::vec3 center(instance.model[3]);
-    const float depth = glm::dot(center - m_cameraPosition, m_cameraForward);
-    m_items.push_back({pass, mesh, picture, depth, ScreenBounds(center, depth, radius),
+    const float depth = DepthOf(center);
+    m_items.push_back({pass, mesh, picture, cutout, depth, ScreenBounds(center, depth, radius),
                        static_cast<uint32_t>(m_scratch.size()), 0});
     m_scratch.push_back(instance);
 }
@@ -127,6 +137,8 @@ void SceneBatcher::CollectRenderers(const World& world, const Camera& camera) {
         if (!Visible(glm::vec3(instance.model[3]), radius)) continue;
 
         const Material& material = renderer->GetMaterial();
+        const float fade = NearFade(material, DepthOf(glm::vec3(instance.model[3])));
+        if (fade <= 0.0f) continue;
         const bool closed = IsClosed(mesh);
         const std::shared_ptr<const Texture2D>* picture = nullptr;
         if (material.sprite && material.sprite->page && material.sprite->page->Width() > 0) {
@@ -134,10 +146,13 @@ void SceneBatcher::CollectRenderers(const World& world, const Camera& camera) {
             instance.uvRect = UvRect(*material.sprite);
         }
         instance.color = material.baseColor;
+        instance.color.w *= fade;
         instance.look = {material.lit ? 1.0f : 0.0f, material.fog ? 1.0f : 0.0f, 0.0f, picture && closed ? 1.0f : 0.0f};
-        // A card's picture may carry see-through parts of its own.
-        const bool seeThrough = material.baseColor.w < 1.0f || (picture && !closed && SeeThrough(*material.sprite));
-        Add(seeThrough ? BatchPass::Transparent : BatchPass::Opaque, mesh, picture, instance, radius);
+        // A card's picture may carry see-through parts of its own, unless they are cut away.
+        const bool cutout = picture && material.cutout;
+        const bool seeThrough = instance.color.w < 1.0f || (picture && !closed && !cutout && SeeThrough(*material.sprite));
+        Add(seeThrough ? BatchPass::Transparent : BatchPass::Opaque, mesh, picture, instance, radius,
+            cutout && !seeThrough);
     }
 }
 
@@ -166,7 +181,7 @@ void SceneBatcher::CollectShadows(const World& world, const Camera& camera) {
         MeshInstance instance;
         instance.model = glm::scale(glm::translate(glm::mat4(1.0f), center), glm::vec3(diameter, 1.0f, diameter));
         instance.color = {0.0f, 0.0f, 0.0f, shadow->Opacity()};
-        instance.look = {0.0f, 1.0f, 1.0f, 0.0f};
+        instance.look = {0.0f, 1.0f, kShadowSoftFrom, 0.0f};
         Add(BatchPass::Shadow, PrimitiveMesh::Plane, nullptr, instance, shadow->Radius());
     }
 }
@@ -181,7 +196,7 @@ void SceneBatcher::CollectParticles(const World& world, const Camera& camera) {
             instance.model = glm::scale(glm::translate(glm::mat4(1.0f), particle.position) * m_cameraRotation,
                                         glm::vec3(size));
             instance.color = system->ColorOf(particle);
-            instance.look = glm::vec4(0.0f);
+            instance.look = {0.0f, 0.0f, kParticleSoftFrom, 0.0f};
             Add(BatchPass::Particles, PrimitiveMesh::Quad, nullptr, instance, size);
         }
     }
@@ -194,6 +209,7 @@ void SceneBatcher::Emit() {
         if (a.pass == BatchPass::Opaque || a.pass == BatchPass::Shadow) {
             if (a.mesh != b.mesh) return a.mesh < b.mesh;
             if (PageOf(a.picture) != PageOf(b.picture)) return std::less<>()(PageOf(a.picture), PageOf(b.picture));
+            if (a.cutout != b.cutout) return b.cutout;
             // Near ones first, so the depth test spares the shading of what they hide.
             if (a.pass == BatchPass::Opaque && a.depth != b.depth) return a.depth < b.depth;
         }
@@ -209,14 +225,14 @@ void SceneBatcher::Emit() {
         size_t chosen = m_batches.size();
         for (size_t b = m_batches.size(); b-- > passStart;) {
             const MeshBatch& batch = m_batches[b];
-            if (batch.mesh == item.mesh && PageOf(batch.picture) == PageOf(item.picture)) {
+            if (batch.mesh == item.mesh && PageOf(batch.picture) == PageOf(item.picture) && batch.cutout == item.cutout) {
                 chosen = b;
                 break;
             }
             if (item.pass != BatchPass::Transparent || Overlap(m_batchBounds[b], item.bounds)) break;
         }
         if (chosen == m_batches.size()) {
-            m_batches.push_back({item.pass, item.mesh, item.picture, 0, 0});
+            m_batches.push_back({item.pass, item.mesh, item.picture, item.cutout, 0, 0});
             m_batchBounds.push_back(item.bounds);
         }
         MeshBatch& batch = m_batches[chosen];

@@ -1,11 +1,12 @@
 #pragma once
 // SceneBatcher: what one camera sees of a world's meshes, blob shadows and particles, as
-// instances grouped into batches that each take one instanced draw. Opaque meshes come first,
-// grouped by mesh and picture, near ones first within a group; then the shadows; then
-// see-through meshes (a colour's alpha below 1, or a card whose picture has see-through pixels)
-// from back to front, where one joins an earlier batch of its mesh and picture when nothing
-// drawn between them overlaps it on the screen; then the particles. The storage is kept between
-// frames, so a steady frame allocates nothing.
+// instances grouped into batches that each take one instanced draw. Opaque meshes come first
+// (cut-out cards among them), grouped by mesh and picture, near ones first within a group;
+// then the shadows; then see-through meshes (a colour's alpha below 1, one fading near the
+// camera, or a card whose picture has see-through pixels) from back to front, where one joins
+// an earlier batch of its mesh and picture when nothing drawn between them overlaps it on the
+// screen; then the particles. The storage is kept between frames, so a steady frame allocates
+// nothing.
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -29,8 +30,9 @@ struct MeshInstance {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // the picture's part of its page: x, y, width, height
-    // x: lit, y: fogged, z: a soft disc fading to its rim (shadows), w: the picture printed over
-    // the colour (closed meshes) rather than multiplied with it (cards).
+    // x: lit, y: fogged, z: for a soft disc (shadows, particles) the part of its radius where it
+    // starts to fade to its rim, w: the picture printed over the colour (closed meshes) rather
+    // than multiplied with it (cards).
     glm::vec4 look{1.0f, 1.0f, 0.0f, 0.0f};
 };
 
@@ -40,6 +42,7 @@ struct MeshBatch {
     BatchPass pass = BatchPass::Opaque;
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     const std::shared_ptr<const Texture2D>* picture = nullptr;  // the page; nullptr: none
+    bool cutout = false;  // the picture's see-through parts cut away
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
 };
@@ -58,6 +61,7 @@ private:
         BatchPass pass;
         PrimitiveMesh mesh;
         const std::shared_ptr<const Texture2D>* picture;
+        bool cutout;
         float depth;       // along the camera's view
         glm::vec4 bounds;  // on the screen, in clip x and y: min x, min y, max x, max y
         uint32_t scratch;
@@ -68,7 +72,9 @@ private:
     void CollectShadows(const World& world, const Camera& camera);
     void CollectParticles(const World& world, const Camera& camera);
     void Add(BatchPass pass, PrimitiveMesh mesh, const std::shared_ptr<const Texture2D>* picture,
-             const MeshInstance& instance, float radius);
+             const MeshInstance& instance, float radius, bool cutout = false);
+    // Along the camera's view.
+    float DepthOf(const glm::vec3& point) const { return glm::dot(point - m_cameraPosition, m_cameraForward); }
     glm::vec4 ScreenBounds(const glm::vec3& center, float depth, float radius) const;
     bool Visible(const glm::vec3& center, float radius) const;
     // Whether the sprite's part of its page has pixels that are not fully opaque; looked at once.

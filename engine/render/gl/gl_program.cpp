@@ -25,9 +25,20 @@ std::string ProgramLog(GLuint program) {
     return text;
 }
 
-GLuint Compile(const char* name, GLenum stage, const char* source) {
+// The source with the defines after its first line, which holds the version; the driver's log
+// still counts the source's own lines.
+std::string WithDefines(const char* source, const char* defines) {
+    std::string text(source);
+    if (*defines == '\0') return text;
+    const size_t lineEnd = text.find('\n');
+    text.insert(lineEnd == std::string::npos ? text.size() : lineEnd + 1, std::string(defines) + "#line 2\n");
+    return text;
+}
+
+GLuint Compile(const char* name, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -40,9 +51,9 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource, const char* defines) {
+    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, WithDefines(vertexSource, defines));
+    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, WithDefines(fragmentSource, defines));
     if (vertex && fragment) {
         m_program = glCreateProgram();
         glAttachShader(m_program, vertex);

@@ -21,7 +21,10 @@ LightingSettings LightingOf(const World& world) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() : m_textures(m_state) { m_cameras.reserve(8); }
+GlRenderer::GlRenderer() : m_textures(m_state) {
+    m_cameras.reserve(8);
+    m_meshes.Warm(m_state, m_textures);
+}
 
 void GlRenderer::CollectCameras(const World& world) {
     m_cameras.clear();

@@ -1,5 +1,6 @@
 #include "engine/render/gl/mesh_drawer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -8,6 +9,11 @@ namespace engine {
 
 namespace {
 
+// One source, four variants: PICTURE samples the batch's page, and with CUTOUT cuts away its
+// see-through parts; DISC draws a round soft disc over the quad (shadows, particles); none of
+// them is a plain colour. The light is worked out per
+// vertex and everything an instance holds alike reaches the fragments flat, so a fragment does
+// little more than the fog.
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,84 +25,105 @@ layout(location = 9) in vec4 aUvRect;
 layout(location = 10) in vec4 aLook;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
-out vec3 vNormal;
-out vec2 vUv;
-out vec2 vDiscUv;
-out float vTextured;
-out vec4 vColor;
-out vec4 vLook;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+flat out vec4 vColor;
+flat out float vFogged;
+out vec3 vShade;
 out float vDistance;
+#ifdef PICTURE
+out highp vec2 vUv;
+flat out float vTextured;
+flat out float vPrinted;
+#endif
+#ifdef DISC
+out vec2 vDiscUv;
+flat out float vSoftFrom;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
     // The inverse transpose of a rotation times a scale, without the inverse.
     mat3 m = mat3(aModel);
     vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
-    vNormal = m * (aNormal / scale2);
-    vUv = aUvRect.xy + aUv * aUvRect.zw;
-    vDiscUv = aUv * 2.0 - 1.0;
-    vTextured = aTextured;
+    vec3 normal = normalize(m * (aNormal / scale2));
+    vShade = aLook.x > 0.5 ? uAmbient + uLightColor * max(dot(normal, uToLight), 0.0) : vec3(1.0);
     vColor = aColor;
-    vLook = aLook;
+    vFogged = aLook.y;
     vDistance = length(world.xyz - uCameraPosition);
+#ifdef PICTURE
+    vUv = aUvRect.xy + aUv * aUvRect.zw;
+    vTextured = aTextured;
+    vPrinted = aLook.w;
+#endif
+#ifdef DISC
+    vDiscUv = aUv * 2.0 - 1.0;
+    vSoftFrom = aLook.z;
+#endif
 }
 )";
 
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
-uniform sampler2D uPicture;
-uniform bool uHasPicture;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-in vec3 vNormal;
-in vec2 vUv;
-in vec2 vDiscUv;
-in float vTextured;
-in vec4 vColor;
-in vec4 vLook;
+flat in vec4 vColor;
+flat in float vFogged;
+in vec3 vShade;
 in float vDistance;
+#ifdef PICTURE
+uniform sampler2D uPicture;
+in highp vec2 vUv;
+flat in float vTextured;
+flat in float vPrinted;
+#endif
+#ifdef DISC
+in vec2 vDiscUv;
+flat in float vSoftFrom;
+#endif
 out vec4 outColor;
 void main() {
-    vec4 picture = uHasPicture ? texture(uPicture, vUv) : vec4(1.0);
-    float cover = vTextured * picture.a;
-    vec4 color;
-    if (vLook.w > 0.5)
-        color = vec4(mix(vColor.rgb, picture.rgb, cover), vColor.a);
-    else
-        color = vColor * mix(vec4(1.0), picture, vTextured);
-    if (vLook.z > 0.5)
-        color.a *= 1.0 - smoothstep(0.25, 1.0, length(vDiscUv));
-    if (vLook.x > 0.5) {
-        float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
-        color.rgb *= uAmbient + uLightColor * diffuse;
-    }
-    if (vLook.y > 0.5) {
-        float fog = smoothstep(uFogRange.x, uFogRange.y, vDistance);
-        if (vLook.z > 0.5)
-            color.a *= 1.0 - fog;
-        else
-            color.rgb = mix(color.rgb, uFogColor, fog);
-    }
-    if (color.a <= 0.004) discard;
+    vec4 color = vColor;
+#ifdef PICTURE
+    vec4 picture = texture(uPicture, vUv);
+    // Printed over the colour (closed meshes), or multiplied with it (cards).
+    vec4 printed = vec4(mix(color.rgb, picture.rgb, vTextured * picture.a), color.a);
+    color = mix(color * mix(vec4(1.0), picture, vTextured), printed, vPrinted);
+#endif
+#ifdef CUTOUT
+    if (color.a < 0.5) discard;
+    color.a = 1.0;
+#endif
+    color.rgb *= vShade;
+    float fog = vFogged * smoothstep(uFogRange.x, uFogRange.y, vDistance);
+#ifdef DISC
+    color.a *= (1.0 - smoothstep(vSoftFrom, 1.0, length(vDiscUv))) * (1.0 - fog);
+#else
+    color.rgb = mix(color.rgb, uFogColor, fog);
+#endif
     outColor = color;
 }
 )";
 
 }  // namespace
 
-MeshDrawer::MeshDrawer() : m_program("mesh", kVertex, kFragment) {
-    m_viewProjection = m_program.Uniform("uViewProjection");
-    m_cameraPosition = m_program.Uniform("uCameraPosition");
-    m_toLight = m_program.Uniform("uToLight");
-    m_lightColor = m_program.Uniform("uLightColor");
-    m_ambient = m_program.Uniform("uAmbient");
-    m_fogColor = m_program.Uniform("uFogColor");
-    m_fogRange = m_program.Uniform("uFogRange");
-    m_picture = m_program.Uniform("uPicture");
-    m_hasPicture = m_program.Uniform("uHasPicture");
+MeshDrawer::Variant::Variant(const char* name, const char* defines) : program(name, kVertex, kFragment, defines) {
+    viewProjection = program.Uniform("uViewProjection");
+    cameraPosition = program.Uniform("uCameraPosition");
+    toLight = program.Uniform("uToLight");
+    lightColor = program.Uniform("uLightColor");
+    ambient = program.Uniform("uAmbient");
+    fogColor = program.Uniform("uFogColor");
+    fogRange = program.Uniform("uFogRange");
+    picture = program.Uniform("uPicture");
+}
+
+// In the order of kSolid, kPicture, kCutout, kDisc.
+MeshDrawer::MeshDrawer()
+    : m_variants{std::make_unique<Variant>("mesh", ""), std::make_unique<Variant>("mesh/picture", "#define PICTURE\n"),
+                 std::make_unique<Variant>("mesh/cutout", "#define PICTURE\n#define CUTOUT\n"),
+                 std::make_unique<Variant>("mesh/disc", "#define DISC\n")} {
     for (size_t i = 0; i < m_meshes.size(); ++i) m_meshes[i] = std::make_unique<GlMesh>(static_cast<PrimitiveMesh>(i));
     glGenBuffers(1, &m_instances);
 }
@@ -116,17 +143,23 @@ void MeshDrawer::Upload(const SceneBatcher& scene) {
                     instances.data());
 }
 
-void MeshDrawer::SetUniforms(const View& view) {
+void MeshDrawer::Variant::SetUniforms(const View& view) const {
     const LightingSettings& lighting = *view.lighting;
-    glUniformMatrix4fv(m_viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(m_cameraPosition, 1, glm::value_ptr(view.cameraPosition));
-    const glm::vec3 toLight = -glm::normalize(lighting.lightDirection);
-    glUniform3fv(m_toLight, 1, glm::value_ptr(toLight));
-    glUniform3fv(m_lightColor, 1, glm::value_ptr(lighting.lightColor));
-    glUniform3fv(m_ambient, 1, glm::value_ptr(lighting.ambientColor));
-    glUniform3fv(m_fogColor, 1, glm::value_ptr(lighting.fogColor));
-    glUniform2f(m_fogRange, lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f));
-    glUniform1i(m_picture, 0);
+    glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    const glm::vec3 toLightDirection = -glm::normalize(lighting.lightDirection);
+    glUniform3fv(toLight, 1, glm::value_ptr(toLightDirection));
+    glUniform3fv(lightColor, 1, glm::value_ptr(lighting.lightColor));
+    glUniform3fv(ambient, 1, glm::value_ptr(lighting.ambientColor));
+    glUniform3fv(fogColor, 1, glm::value_ptr(lighting.fogColor));
+    glUniform2f(fogRange, lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f));
+    glUniform1i(picture, 0);
+}
+
+size_t MeshDrawer::VariantOf(const MeshBatch& batch) {
+    if (batch.pass == BatchPass::Shadow || batch.pass == BatchPass::Particles) return kDisc;
+    if (!batch.picture) return kSolid;
+    return batch.cutout ? kCutout : kPicture;
 }
 
 void MeshDrawer::DrawOpaque(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view) {
@@ -139,25 +172,58 @@ void MeshDrawer::DrawBlended(GlState& state, GlTextureCache& textures, const Sce
 
 void MeshDrawer::Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view,
                       bool opaque) {
-    if (!m_program.Valid()) return;
-    bool started = false;
+    bool prepared[kVariants] = {};
+    bool drew = false;
     for (const MeshBatch& batch : scene.Batches()) {
         if ((batch.pass == BatchPass::Opaque) != opaque) continue;
-        if (!started) {
-            state.UseProgram(m_program.Id());
-            SetUniforms(view);
-            started = true;
+        const size_t look = VariantOf(batch);
+        const Variant& variant = *m_variants[look];
+        if (!variant.program.Valid()) continue;
+        state.UseProgram(variant.program.Id());
+        if (!prepared[look]) {
+            variant.SetUniforms(view);
+            prepared[look] = true;
         }
-        state.SetBlend(opaque ? BlendMode::Opaque : BlendMode::Alpha);
-        state.SetDepth(true, opaque);
-        state.SetCulling(IsClosed(batch.mesh));
-        glUniform1i(m_hasPicture, batch.picture ? 1 : 0);
-        state.BindTexture(batch.picture ? textures.Get(*batch.picture) : textures.White());
-        const GlMesh& mesh = *m_meshes[static_cast<size_t>(batch.mesh)];
-        mesh.Bind(m_instances, batch.firstInstance);
-        state.DrawTriangles(mesh.IndexCount(), GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(batch.instanceCount));
+        if (batch.picture) state.BindTexture(textures.Get(*batch.picture));
+        DrawBatch(state, batch, opaque);
+        drew = true;
     }
-    if (started) glBindVertexArray(0);
+    if (drew) glBindVertexArray(0);
+}
+
+void MeshDrawer::DrawBatch(GlState& state, const MeshBatch& batch, bool opaque) {
+    state.SetBlend(opaque ? BlendMode::Opaque : BlendMode::Alpha);
+    state.SetDepth(true, opaque);
+    state.SetCulling(IsClosed(batch.mesh));
+    const GlMesh& mesh = *m_meshes[static_cast<size_t>(batch.mesh)];
+    mesh.Bind(m_instances, batch.firstInstance);
+    state.DrawTriangles(mesh.IndexCount(), GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(batch.instanceCount));
+}
+
+void MeshDrawer::Warm(GlState& state, GlTextureCache& textures) {
+    // With the state a frame starts with, two specks in the middle of the target, which the
+    // next frame's clear wipes out. A software driver builds code for each pass, for culled
+    // meshes and not, and for instances at the start of the buffer and past it.
+    state.Reset();
+    const MeshInstance speck{.model = glm::scale(glm::mat4(1.0f), glm::vec3(0.01f))};
+    const MeshInstance specks[2] = {speck, speck};
+    glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(specks), specks, GL_DYNAMIC_DRAW);
+    m_capacity = 2;
+    const LightingSettings lighting;
+    const View view{glm::mat4(1.0f), glm::vec3(0.0f), &lighting};
+    state.BindTexture(textures.White());
+    for (const auto& variant : m_variants) {
+        if (!variant->program.Valid()) continue;
+        state.UseProgram(variant->program.Id());
+        variant->SetUniforms(view);
+        for (const PrimitiveMesh mesh : {PrimitiveMesh::Box, PrimitiveMesh::Quad})
+            for (const bool opaque : {true, false})
+                for (const uint32_t first : {0u, 1u})
+                    DrawBatch(state, {.mesh = mesh, .firstInstance = first, .instanceCount = 1}, opaque);
+    }
+    glBindVertexArray(0);
+    state.ResetStats();
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // MeshDrawer: draws a SceneBatcher's batches, one instanced draw each, with the mesh shader:
-// one directional light plus ambient, soft distance fog, pictures, shadow discs. The opaque
-// batches draw apart from the blended ones, so the sky can fill what they leave between.
+// one directional light plus ambient, soft distance fog, pictures, soft discs (shadows and
+// particles), cut-out cards. Each batch takes the shader's variant for what it needs, so a
+// plain colour pays for no picture and only a cut-out card for its cut. The opaque batches draw
+// apart from the blended ones, so the sky can fill what they leave between.
 
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_program.h"
@@ -28,25 +30,37 @@ public:
         const LightingSettings* lighting;
     };
 
+    // Draws specks with every variant in both passes, so that the driver builds what it needs
+    // for each now rather than in the middle of a level; the next frame's clear wipes them.
+    void Warm(GlState& state, GlTextureCache& textures);
     // Hands the scene's instances to the GPU; then its opaque and its blended batches draw.
     void Upload(const SceneBatcher& scene);
     void DrawOpaque(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view);
     void DrawBlended(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view);
 
 private:
-    void Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view, bool opaque);
-    void SetUniforms(const View& view);
+    // A variant of the mesh shader and where its uniforms are.
+    struct Variant {
+        Variant(const char* name, const char* defines);
+        void SetUniforms(const View& view) const;
 
-    GlProgram m_program;
-    GLint m_viewProjection = -1;
-    GLint m_cameraPosition = -1;
-    GLint m_toLight = -1;
-    GLint m_lightColor = -1;
-    GLint m_ambient = -1;
-    GLint m_fogColor = -1;
-    GLint m_fogRange = -1;
-    GLint m_picture = -1;
-    GLint m_hasPicture = -1;
+        GlProgram program;
+        GLint viewProjection = -1;
+        GLint cameraPosition = -1;
+        GLint toLight = -1;
+        GLint lightColor = -1;
+        GLint ambient = -1;
+        GLint fogColor = -1;
+        GLint fogRange = -1;
+        GLint picture = -1;
+    };
+    static constexpr size_t kSolid = 0, kPicture = 1, kCutout = 2, kDisc = 3, kVariants = 4;
+    static size_t VariantOf(const MeshBatch& batch);
+
+    void Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view, bool opaque);
+    void DrawBatch(GlState& state, const MeshBatch& batch, bool opaque);
+
+    std::array<std::unique_ptr<Variant>, kVariants> m_variants;
     std::array<std::unique_ptr<GlMesh>, 6> m_meshes;
     GLuint m_instances = 0;
     size_t m_capacity = 0;  // instances the buffer holds

@@ -3,6 +3,8 @@
 #include "engine/render/blob_shadow.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/scene_lighting.h"
+#include "engine/core/rect_transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "tests/support/allocation_counter.h"
 
@@ -182,6 +184,66 @@ TEST_F(SceneDrawingTest, SeeThroughThingsOfOneLookShareADrawUnlessSomethingBetwe
     EXPECT_GT(color.y, color.x + 0.2f);
 }
 
+// A card cut out of a disc picture: opaque where the disc is, so that world-space UI behind it
+// is hidden there, and open past the disc's rim.
+TEST_F(SceneDrawingTest, ACutOutCardHidesWhatLiesBehindItAndShowsItThroughItsCutAwayParts) {
+    Camera& camera = AddCamera();
+    auto page = std::make_shared<Texture2D>(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            page->SetPixel(x, y, glm::length(glm::vec2(x, y) - glm::vec2(15.5f)) < 14.0f ? glm::vec4(1) : glm::vec4(0));
+    Sprite disc;
+    disc.page = page;
+    disc.pageRect = {0, 0, 32, 32};
+    MeshRenderer& card = AddMesh("Card", PrimitiveMesh::Quad, {0, 0, 4}, {0, 0, 1, 1}, glm::vec3(2.0f));
+    card.GetMaterial().sprite = &disc;
+    card.GetMaterial().lit = false;
+    card.GetMaterial().cutout = true;
+    {
+        // A red board of world-space UI behind the card, larger than it.
+        World::BuildScope build(world);
+        GameObject& board = world.CreateUIObject("Board");
+        board.GetTransform().SetPosition({0, 0, 6});
+        board.GetTransform().SetLocalScale(glm::vec3(0.01f));
+        static_cast<RectTransform&>(board.GetTransform()).SetSizeDelta({400, 400});
+        board.AddComponent<Image>().SetColor(kRed);
+    }
+    Render();
+    const auto at = [&](glm::vec3 place) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(place);
+        return Mean(int(screen.x) - 1, int(screen.y) - 1, 3, 3);
+    };
+    EXPECT_TRUE(Near(at({0, 0, 4}), {0, 0, 1}));
+    EXPECT_TRUE(Near(at({0.4f, 0.4f, 4}), {0, 0, 1}));
+    EXPECT_TRUE(Near(at({0.95f, 0.95f, 4}), {kRed.x, kRed.y, kRed.z}));  // the cut corner
+    EXPECT_TRUE(Near(at({1.5f, 0, 6}), {kRed.x, kRed.y, kRed.z}));       // beside the card
+}
+
+// A mesh that fades near the camera: whole when far, blended on the way, gone when near.
+TEST_F(SceneDrawingTest, AMeshThatFadesNearTheCameraIsWholeFarHalfWayBetweenAndGoneNear) {
+    Camera& camera = AddCamera();
+    const glm::vec3 places[] = {{-1.2f, 0, 8}, {0, 0, 5}, {0.9f, 0, 3}};
+    for (const glm::vec3& place : places) {
+        MeshRenderer& box = AddMesh("Box", PrimitiveMesh::Box, place, kRed, glm::vec3(0.6f));
+        box.GetMaterial().lit = false;
+        box.GetMaterial().fadeFrom = 6.0f;
+        box.GetMaterial().fadeTo = 4.0f;
+    }
+    Render();
+    const LightingSettings sky;
+    const auto front = [&](const glm::vec3& place) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(place - glm::vec3(0, 0, 0.3f));
+        return Mean(int(screen.x) - 1, int(screen.y) - 1, 3, 3);
+    };
+    EXPECT_TRUE(Near(front(places[0]), {kRed.x, kRed.y, kRed.z}));
+    const glm::vec4 halfWay = front(places[1]);
+    EXPECT_TRUE(Near(halfWay, (glm::vec3(kRed) + sky.skyHorizonColor) * 0.5f, 0.2f));
+    EXPECT_GT(halfWay.y, kRed.y + 0.2f);
+    EXPECT_LT(halfWay.y, sky.skyHorizonColor.y - 0.2f);
+    EXPECT_FALSE(Near(front(places[2]), {kRed.x, kRed.y, kRed.z}, 0.3f));
+    EXPECT_GT(front(places[2]).y, 0.8f);  // the sky
+}
+
 TEST_F(SceneDrawingTest, AParticleBurstDrawsItsColourAndShadowsDarkenTheGround) {
     Camera& camera = AddCamera();
     camera.GetTransform().SetPosition({0, 2, -4});
@@ -214,6 +276,31 @@ TEST_F(SceneDrawingTest, AParticleBurstDrawsItsColourAndShadowsDarkenTheGround) 
     EXPECT_LT(Pixel(int(shadow.x), int(shadow.y)).x, 0.6f);
     const glm::vec3 ground = camera.WorldToScreenPoint({1.5f, 0, 6});
     EXPECT_GT(Pixel(int(ground.x), int(ground.y)).x, 0.95f);
+}
+
+TEST_F(SceneDrawingTest, AParticleIsARoundDotInItsColourWithoutTheCornersOfItsSquare) {
+    Camera& camera = AddCamera();
+    ParticleSystem* dots = nullptr;
+    {
+        World::BuildScope build(world);
+        GameObject& at = world.CreateGameObject("Dots");
+        at.GetTransform().SetPosition({0, 0, 5});
+        dots = &at.AddComponent<ParticleSystem>();
+        dots->SetRateOverTime(0.0f);
+        dots->SetStartColor(kRed);
+        dots->SetStartSize(2.0f);
+        dots->SetStartSpeed(0.0f);
+    }
+    dots->Emit(1);
+    world.Step();
+    Render();
+    const auto at = [&](glm::vec3 place) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(place);
+        return Mean(int(screen.x) - 1, int(screen.y) - 1, 3, 3);
+    };
+    EXPECT_TRUE(Near(at({0, 0, 5}), {kRed.x, kRed.y, kRed.z}));
+    // The corners of its square show the sky, as it is beside the dot.
+    for (const float y : {-0.9f, 0.9f}) EXPECT_TRUE(Near(at({0.9f, y, 5}), glm::vec3(at({1.5f, y, 5})), 0.02f)) << y;
 }
 
 TEST_F(SceneDrawingTest, ASteadyFrameAllocatesNothing) {
