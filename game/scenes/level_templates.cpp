@@ -22,16 +22,28 @@ using namespace mesh_builders;
 
 // A pickup's card is world-space UI, 100 units to one metre, standing upright over the track.
 // Its meshes draw the card's background and icon where those hidden UI images are, lit and
-// fogged with the world; the UI draws only the name under the icon.
+// fogged with the world; the UI draws only the name under the icon. The card fills most of its
+// side of the frame, so that the name reads on a phone while the pair is still ahead.
 constexpr float kCardScale = 0.01f;
 constexpr glm::vec3 kCardCentre{0.0f, 1.25f, 0.0f};
-constexpr glm::vec2 kCardSize{130, 150};
-constexpr glm::vec2 kIconAt{0, 24};
-constexpr float kIconSize = 84;
+constexpr glm::vec2 kCardSize{150, 170};
+constexpr glm::vec2 kIconAt{0, 34};
+constexpr float kIconSize = 90;
+// Room for a name of two lines under the icon.
+constexpr glm::vec2 kNameAt{0, -46};
+constexpr glm::vec2 kNameSize{144, 70};
+constexpr int kNameFontSize = 27;
 // The white rim around the coloured face, in metres.
 constexpr float kCardRim = 0.07f;
-// Meshes in front of the card's plane, towards the runner, so they never fight over depth.
+// Meshes in front of the card's plane, towards the runner, so they never fight over depth; the
+// name stands in front of them all.
 constexpr float kLayerGap = 0.01f;
+constexpr float kNameLayer = 3 * kLayerGap;
+
+// The follow camera sees the runner about 9 units ahead of it: a door's frame fades away as the
+// runner passes through, so that its bar never sweeps over the runner and the stack.
+constexpr float kFrameFadeFrom = 9.0f;
+constexpr float kFrameFadeTo = 8.2f;
 
 // A carried item is a tile on the tray: as tall as the stack's spacing in the carry root's
 // units (1.5) less a sliver, so each tile rests on the one below.
@@ -92,9 +104,9 @@ GameObject& BuildIngredientItem(World& world, ItemLook look) {
     auto& icon = ui_builders::AddImage(
         ui_builders::Inactive(ui_builders::Element(world, "Icon", &card, kIconAt, glm::vec2(kIconSize))),
         ui_builders::kWhite);
-    // Room for a name of two lines under the icon.
-    GameObject& name = ui_builders::Element(world, "Name", &card, {0, -46}, {124, 52});
-    auto& label = ui_builders::AddSmallLabel(name, "", 19, palette::kWhite);
+    GameObject& name = ui_builders::Element(world, "Name", &card, kNameAt, kNameSize);
+    name.GetTransform().SetLocalPosition(glm::vec3(kNameAt, -kNameLayer / kCardScale));
+    auto& label = ui_builders::AddSmallLabel(name, "", kNameFontSize, palette::kWhite);
     ui_builders::AddOutline(name, 2.0f);
     look(world, root, {card, bg, icon});
 
@@ -120,6 +132,8 @@ GameObject& BuildBinaryDoor(World& world) {
     AddPost(world, root, "PostMiddle", 0.0f);
     AddPost(world, root, "PostRight", 2 * kDoorHalfWidth);
     FramedBox(world, "Lintel", root, {0.0f, 2.6f, 0.0f}, {4 * kDoorHalfWidth + 0.2f, 0.2f, 0.2f});
+    // The frame only: the pickups come next.
+    FadeNearCamera(root, kFrameFadeFrom, kFrameFadeTo);
     GameObject* left = world.Instantiate(kIngredientItemTemplate, &root.GetTransform());
     GameObject* right = world.Instantiate(kIngredientItemTemplate, &root.GetTransform());
     left->SetName("LeftItem");

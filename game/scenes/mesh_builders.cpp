@@ -57,10 +57,18 @@ void CappedBlock(engine::World& world, GameObject& parent, glm::vec3 base, glm::
              {size.x + 2 * kOverhang, cap, size.z + 2 * kOverhang}, Lit(palette::kSand));
 }
 
+void FadeNearCamera(GameObject& object, float from, float to) {
+    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>(true)) {
+        renderer->GetMaterial().fadeFrom = from;
+        renderer->GetMaterial().fadeTo = to;
+    }
+}
+
 MeshRenderer& Card(engine::World& world, std::string name, GameObject& parent, glm::vec3 at, glm::vec2 size,
                    const glm::vec4& color) {
-    return MeshPart(world, std::move(name), parent, PrimitiveMesh::Quad, at, {size.x, size.y, 1.0f},
-                    Flat(color, &baked_sprites::RoundedCard()));
+    Material material = Flat(color, &baked_sprites::RoundedCard());
+    material.cutout = true;
+    return MeshPart(world, std::move(name), parent, PrimitiveMesh::Quad, at, {size.x, size.y, 1.0f}, material);
 }
 
 engine::BlobShadow& AddShadow(GameObject& object, float radius, float groundHeight) {

@@ -36,7 +36,10 @@ void FramedBox(engine::World& world, const std::string& name, engine::GameObject
 // `cap` high a sand edge that overhangs a little: walls, counters, obstacles. The parts are
 // named "Block" and "Cap".
 void CappedBlock(engine::World& world, engine::GameObject& parent, glm::vec3 base, glm::vec3 size, float cap);
-// An upright rounded card facing -z, `size` wide and tall, centred at `at`.
+// Every mesh under `object` fades out as the camera comes near it (see Material).
+void FadeNearCamera(engine::GameObject& object, float from, float to);
+// An upright rounded card facing -z, `size` wide and tall, centred at `at`; cut out, so it hides
+// what lies behind it.
 engine::MeshRenderer& Card(engine::World& world, std::string name, engine::GameObject& parent, glm::vec3 at,
                            glm::vec2 size, const glm::vec4& color);
 engine::BlobShadow& AddShadow(engine::GameObject& object, float radius, float groundHeight = 0.02f);

@@ -4,8 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/sprite_atlas.h"
+#include "engine/ui/text.h"
 #include "game/cooking/food_manager.h"
 #include "game/fx/pop_in_look.h"
 #include "game/level/binary_door.h"
@@ -104,8 +106,10 @@ TEST_F(WorldLookTest, EachDoorSideShowsItsIngredientOnACardMintWhenRightAndTomat
             EXPECT_FLOAT_EQ(centre.x, doorX + x);
             EXPECT_GT(centre.y - size.y / 2, 0.2f);
             EXPECT_LT(size.x / 2 + 0.1f, 1.6f);
-            // The icon lies on the card's face, towards the runner.
+            // The icon lies on the card's face, towards the runner, and the name in front of both:
+            // the face hides what is behind it.
             EXPECT_LT(icon.GetTransform().Position().z, centre.z);
+            EXPECT_LT(item->m_ingredientName->GetTransform().Position().z, icon.GetTransform().Position().z);
             EXPECT_NE(pickup.GetComponent<engine::BlobShadow>(), nullptr);
         }
         EXPECT_NE(icons[0], icons[1]);
@@ -230,6 +234,50 @@ TEST_F(WorldLookTest, EachGateIsASeeThroughPanelOverItsTriggerWithItsLabelAbove)
         EXPECT_LE(span.bottom, 0.0f);
         EXPECT_GE(span.top, trigger->Size().y);
         EXPECT_GT(gate->GetTransform().Find("Board")->Position().y, span.top);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A door's frame (its posts and bar, not its pickups) stands whole until the runner reaches it
+// and is gone once the runner is through, so that the bar never sweeps over the runner and the
+// stack in the follow camera's view.
+TEST_F(WorldLookTest, EachDoorFrameFadesAwayAsTheRunnerPassesThroughIt) {
+    TapStart();
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const auto depthOf = [&](const engine::MeshRenderer& part) {
+        const engine::Transform& view = camera->GetTransform();
+        return glm::dot(part.GetTransform().Position() - view.Position(), view.Forward());
+    };
+    std::vector<BinaryDoor*> doors = world->FindObjectsOfType<BinaryDoor>();
+    std::sort(doors.begin(), doors.end(), [](const BinaryDoor* a, const BinaryDoor* b) {
+        return a->GetTransform().Position().z < b->GetTransform().Position().z;
+    });
+    ASSERT_GE(doors.size(), 2u);
+    for (const BinaryDoor* door : {doors[0], doors[1]}) {
+        const float doorZ = door->GetTransform().Position().z;
+        // Every mesh of the door but its pickups'.
+        std::vector<const engine::MeshRenderer*> frame;
+        for (const engine::Transform* child : door->GetTransform().Children())
+            if (!child->GetGameObject().GetComponent<IngredientItem>())
+                for (const engine::MeshRenderer* part : child->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>())
+                    frame.push_back(part);
+        ASSERT_EQ(frame.size(), 8u);  // three posts and the bar, each with its rim
+        for (const auto& [runnerPast, whole] : {std::pair{-1.0f, true}, std::pair{1.0f, false}}) {
+            SCOPED_TRACE(runnerPast);
+            while (Player().GetTransform().Position().z < doorZ + runnerPast) Step();
+            for (const engine::MeshRenderer* part : frame) {
+                SCOPED_TRACE(part->GetGameObject().Name());
+                const engine::Material& look = part->GetMaterial();
+                if (whole)
+                    EXPECT_GE(depthOf(*part), look.fadeFrom);
+                else
+                    EXPECT_LE(depthOf(*part), look.fadeTo);
+            }
+        }
     }
 }
 
