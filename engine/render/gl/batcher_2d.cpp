@@ -24,33 +24,35 @@ void main() {
 }
 )";
 
+// DISTANCE: the picture's alpha is a signed distance field (text); GRAYSCALE: drawn
+// desaturated. One variant for each mix, so a plain picture pays for neither.
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uPicture;
-uniform bool uDistance;
-uniform bool uGrayscale;
+#ifdef DISTANCE
 uniform vec4 uOutlineColor;
 uniform float uOutlineWidth;  // in the field's 0..1 units
+#endif
 in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
 void main() {
-    vec4 color;
-    if (uDistance) {
-        float distance = texture(uPicture, vUv).a;
-        float soft = max(fwidth(distance) * 0.5, 1e-3);
-        float fill = smoothstep(0.5 - soft, 0.5 + soft, distance);
-        if (uOutlineWidth > 0.0) {
-            float edge = 0.5 - uOutlineWidth;
-            float outer = smoothstep(edge - soft, edge + soft, distance);
-            color = vec4(mix(uOutlineColor.rgb, vColor.rgb, fill), outer * mix(uOutlineColor.a, vColor.a, fill));
-        } else {
-            color = vec4(vColor.rgb, vColor.a * fill);
-        }
-    } else {
-        color = texture(uPicture, vUv) * vColor;
+#ifdef DISTANCE
+    float distance = texture(uPicture, vUv).a;
+    float soft = max(fwidth(distance) * 0.5, 1e-3);
+    float fill = smoothstep(0.5 - soft, 0.5 + soft, distance);
+    vec4 color = vec4(vColor.rgb, vColor.a * fill);
+    if (uOutlineWidth > 0.0) {
+        float edge = 0.5 - uOutlineWidth;
+        float outer = smoothstep(edge - soft, edge + soft, distance);
+        color = vec4(mix(uOutlineColor.rgb, vColor.rgb, fill), outer * mix(uOutlineColor.a, vColor.a, fill));
     }
-    if (uGrayscale) color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#else
+    vec4 color = texture(uPicture, vUv) * vColor;
+#endif
+#ifdef GRAYSCALE
+    color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
     outColor = color;
 }
 )";
@@ -85,13 +87,18 @@ RectInt Scissor(const RectInt& clip, const RectInt& viewport, glm::ivec2 targetS
 
 }  // namespace
 
-Batcher2D::Batcher2D() : m_program("2D", kVertex, kFragment) {
-    m_viewProjection = m_program.Uniform("uViewProjection");
-    m_picture = m_program.Uniform("uPicture");
-    m_distance = m_program.Uniform("uDistance");
-    m_grayscale = m_program.Uniform("uGrayscale");
-    m_outlineColor = m_program.Uniform("uOutlineColor");
-    m_outlineWidth = m_program.Uniform("uOutlineWidth");
+Batcher2D::Variant::Variant(const char* name, const char* defines) : program(name, kVertex, kFragment, defines) {
+    viewProjection = program.Uniform("uViewProjection");
+    picture = program.Uniform("uPicture");
+    outlineColor = program.Uniform("uOutlineColor");
+    outlineWidth = program.Uniform("uOutlineWidth");
+}
+
+// In the order VariantOf counts them.
+Batcher2D::Batcher2D()
+    : m_variants{std::make_unique<Variant>("2D", ""), std::make_unique<Variant>("2D/grayscale", "#define GRAYSCALE\n"),
+                 std::make_unique<Variant>("2D/distance", "#define DISTANCE\n"),
+                 std::make_unique<Variant>("2D/distance/grayscale", "#define DISTANCE\n#define GRAYSCALE\n")} {
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertices);
     glGenBuffers(1, &m_indices);
@@ -133,16 +140,39 @@ void Batcher2D::Upload(const DrawList& list) {
                     list.indices.data());
 }
 
+void Batcher2D::Warm(GlState& state, GlTextureCache& textures) {
+    state.Reset();
+    DrawList specks;
+    for (const DrawShader shader : {DrawShader::Sprite, DrawShader::Distance})
+        for (const bool grayscale : {false, true}) {
+            const auto first = static_cast<uint32_t>(specks.vertices.size());
+            for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)})
+                specks.vertices.push_back({glm::vec3(corner * 0.001f, 0.0f), corner, Color32{255, 255, 255, 255}});
+            DrawCommand& command = specks.commands.emplace_back();
+            command.shader = shader;
+            command.grayscale = grayscale;
+            command.firstIndex = static_cast<uint32_t>(specks.indices.size());
+            command.indexCount = 3;
+            specks.indices.insert(specks.indices.end(), {first, first + 1, first + 2});
+        }
+    for (const bool depthTest : {false, true}) {
+        specks.depthTest = depthTest;
+        Draw(state, textures, specks, {0, 0, 1, 1}, {1, 1});
+    }
+}
+
+size_t Batcher2D::VariantOf(const DrawCommand& command) {
+    return (command.shader == DrawShader::Distance ? 2 : 0) + (command.grayscale ? 1 : 0);
+}
+
 void Batcher2D::Apply(GlState& state, GlTextureCache& textures, const DrawCommand& command, const RectInt& viewport,
                       glm::ivec2 targetSize) {
     state.BindTexture(textures.Get(command.texture));
-    const bool distance = command.shader == DrawShader::Distance;
-    glUniform1i(m_distance, distance ? 1 : 0);
-    glUniform1i(m_grayscale, command.grayscale ? 1 : 0);
-    if (distance) {
-        glUniform4fv(m_outlineColor, 1, glm::value_ptr(ToColor(command.outlineColor)));
+    if (command.shader == DrawShader::Distance) {
+        const Variant& variant = *m_variants[VariantOf(command)];
+        glUniform4fv(variant.outlineColor, 1, glm::value_ptr(ToColor(command.outlineColor)));
         const float spread = command.distanceSpread > 0.0f ? command.distanceSpread : kDistanceSpread;
-        glUniform1f(m_outlineWidth, std::max(0.0f, command.outlineWidth) / (2.0f * spread));
+        glUniform1f(variant.outlineWidth, std::max(0.0f, command.outlineWidth) / (2.0f * spread));
     }
     if (command.clip)
         state.SetScissor(Scissor(*command.clip, viewport, targetSize));
@@ -152,14 +182,12 @@ void Batcher2D::Apply(GlState& state, GlTextureCache& textures, const DrawComman
 
 void Batcher2D::Draw(GlState& state, GlTextureCache& textures, const DrawList& list, const RectInt& viewport,
                      glm::ivec2 targetSize) {
-    if (!m_program.Valid() || list.commands.empty() || list.indices.empty()) return;
+    if (list.commands.empty() || list.indices.empty()) return;
     Upload(list);
-    state.UseProgram(m_program.Id());
     state.SetBlend(BlendMode::Alpha);
     state.SetDepth(list.depthTest, false);
     state.SetCulling(false);
-    glUniformMatrix4fv(m_viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
-    glUniform1i(m_picture, 0);
+    bool prepared[kVariants] = {};
     const uint32_t indexCount = static_cast<uint32_t>(list.indices.size());
     for (size_t i = 0; i < list.commands.size();) {
         const DrawCommand& first = list.commands[i];
@@ -172,6 +200,15 @@ void Batcher2D::Draw(GlState& state, GlTextureCache& textures, const DrawList& l
         // Ranges past the list's indices are cut to what it holds.
         if (first.firstIndex >= indexCount) continue;
         count = std::min(count, indexCount - first.firstIndex);
+        const size_t look = VariantOf(first);
+        const Variant& variant = *m_variants[look];
+        if (!variant.program.Valid()) continue;
+        state.UseProgram(variant.program.Id());
+        if (!prepared[look]) {
+            glUniformMatrix4fv(variant.viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+            glUniform1i(variant.picture, 0);
+            prepared[look] = true;
+        }
         Apply(state, textures, first, viewport, targetSize);
         state.DrawTriangles(static_cast<GLsizei>(count), GL_UNSIGNED_INT, Offset(first.firstIndex * sizeof(uint32_t)));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Batcher2D: draws DrawLists in their order. Neighbouring commands with equal state (picture,
 // shader, grayscale, outline, clip) whose indices follow on merge into one draw; a clip
-// rectangle becomes the scissor. Distance pictures hold in their alpha a signed distance field
+// rectangle becomes the scissor. Each shader with or without grayscale is a program of its own,
+// so a plain picture costs only its texture. Distance pictures hold in their alpha a signed distance field
 // with the edge at 0.5 and the command's spread of texels on either side (kDistanceSpread,
 // FreeType's default, when it gives none), so an outline of w texels lies between 0.5 and
 // 0.5 - w / (2 x spread).
@@ -10,6 +11,9 @@
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/gl/gl_texture_cache.h"
+
+#include <array>
+#include <memory>
 
 namespace engine {
 
@@ -22,23 +26,34 @@ public:
     Batcher2D(const Batcher2D&) = delete;
     Batcher2D& operator=(const Batcher2D&) = delete;
 
+    // Draws specks with every variant over the world and in it, so that the driver builds what it
+    // needs for each now rather than in the middle of a level; the next frame's clear wipes them.
+    void Warm(GlState& state, GlTextureCache& textures);
     // Draws the list into the viewport; its clip rectangles are pixels of a target of
     // `targetSize`, which the viewport shows scaled.
     void Draw(GlState& state, GlTextureCache& textures, const DrawList& list, const RectInt& viewport,
               glm::ivec2 targetSize);
 
 private:
+    // A variant of the 2D shader and where its uniforms are.
+    struct Variant {
+        Variant(const char* name, const char* defines);
+
+        GlProgram program;
+        GLint viewProjection = -1;
+        GLint picture = -1;
+        GLint outlineColor = -1;
+        GLint outlineWidth = -1;
+    };
+    static constexpr size_t kVariants = 4;
+    // Plain, grayscale, distance, distance and grayscale.
+    static size_t VariantOf(const DrawCommand& command);
+
     void Upload(const DrawList& list);
     void Apply(GlState& state, GlTextureCache& textures, const DrawCommand& command, const RectInt& viewport,
                glm::ivec2 targetSize);
 
-    GlProgram m_program;
-    GLint m_viewProjection = -1;
-    GLint m_picture = -1;
-    GLint m_distance = -1;
-    GLint m_grayscale = -1;
-    GLint m_outlineColor = -1;
-    GLint m_outlineWidth = -1;
+    std::array<std::unique_ptr<Variant>, kVariants> m_variants;
     GLuint m_vertexArray = 0;
     GLuint m_vertices = 0;
     GLuint m_indices = 0;

@@ -24,6 +24,7 @@ LightingSettings LightingOf(const World& world) {
 GlRenderer::GlRenderer() : m_textures(m_state) {
     m_cameras.reserve(8);
     m_meshes.Warm(m_state, m_textures);
+    m_batcher2D.Warm(m_state, m_textures);
 }
 
 void GlRenderer::CollectCameras(const World& world) {

@@ -72,7 +72,7 @@ TEST_F(Batcher2DTest, CommandsOfEqualStateMergeIntoOneDrawAndAChangeOfStateStart
     EXPECT_TRUE(Near(Mean(110, 10, 20, 20), {0.299f, 0.299f, 0.299f}));
 }
 
-TEST_F(Batcher2DTest, ADistanceFieldDrawsASharpShapeInsideItsOutline) {
+TEST_F(Batcher2DTest, ADistanceFieldDrawsASharpShapeInsideItsOutlineInColourOrGrayscale) {
     // A disc of radius 16 texels in a 64 x 64 field.
     auto field = std::make_shared<Texture2D>(64, 64);
     for (int y = 0; y < 64; ++y)
@@ -87,10 +87,14 @@ TEST_F(Batcher2DTest, ADistanceFieldDrawsASharpShapeInsideItsOutline) {
     text.outlineColor = {0, 0, 255, 255};
     text.outlineWidth = 4.0f;
     AddQuad({26, 96}, {154, 224}, {255, 255, 255, 255}, text);  // two pixels a texel
+    text.grayscale = true;
+    AddQuad({26, 0}, {154, 128}, {255, 255, 255, 255}, text);  // below it
     Draw();
     EXPECT_TRUE(Near(Mean(86, 156, 8, 8), {1, 1, 1}));                  // the middle
     EXPECT_TRUE(Near(Mean(90 - 2, 160 + 32 + 2, 4, 2), {0, 0, 1}, 0.1f));  // 1 to 3 texels outside the edge
     EXPECT_TRUE(Near(Mean(90 - 2, 160 + 48, 4, 4), {0, 0, 0}));         // beyond the outline
+    EXPECT_TRUE(Near(Mean(86, 60, 8, 8), {1, 1, 1}));
+    EXPECT_TRUE(Near(Mean(90 - 2, 64 - 32 - 4, 4, 2), {0.114f, 0.114f, 0.114f}, 0.05f));  // the outline, in gray
 }
 
 }  // namespace
