@@ -242,11 +242,13 @@ FinalResultScene& BuildResultStage(World& world) {
     result.m_judge = &BuildJudge(world, stage.GetTransform());
 
     // The view of the result: in front of the counter and above it, past the character that
-    // stops at the finish line, onto the plate.
+    // stops at the finish line, onto the plate and the judge beside it, with room above the
+    // judge for its emoji and the confetti.
     GameObject& finalView = Place(world, "FinalCam", &stage.GetTransform(), {0.1f, 3.0f, -3.4f});
     auto& finalCam = finalView.AddComponent<engine::VirtualCamera>();
     finalCam.SetPriority(20);
     finalCam.SetLookAt(&plate.GetTransform());
+    finalCam.SetLookAtOffset({-0.4f, 0.3f, 0.6f});
     finalCam.SetEnabled(false);
     return result;
 }

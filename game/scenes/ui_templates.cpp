@@ -274,8 +274,9 @@ GameObject& BuildFinishUI(World& world) {
     finish.m_hudCoinCountTime = kMainGameTuning.hudCoinCountTime;
     AddImage(Stretched(world, "Shade", &root), kShade);
 
-    GameObject& effect = Inactive(Element(world, "VictoryEffect", &root, {0, 640}, {1000, 240}));
-    AddLabel(effect, "🎉 ✨ 🎉", 140, kWhite);
+    // High over the panel, clear of the judge's emoji in the world below it.
+    GameObject& effect = Inactive(Element(world, "VictoryEffect", &root, {0, 880}, {1000, 200}));
+    AddLabel(effect, "🎉 ✨ 🎉", 130, kWhite);
     finish.m_victoryEffect = &effect;
 
     const ResultPanel win = AddResultPanel(world, root, "WinBg", kPanel, palette::kWin, "Level Complete!", "You cooked");

@@ -282,3 +282,43 @@ TEST_F(WorldLookTest, EachDoorFrameFadesAwayAsTheRunnerPassesThroughIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once the camera has settled on the result: the judge with its emoji, the plate and the dish
+// picture all stand inside the view, clear of its edges, and the runner that stopped at the
+// finish line is out of it.
+TEST_F(WorldLookTest, TheResultShotHoldsTheJudgeItsEmojiAndTheDishButNotTheRunner) {
+    TapStart();
+    for (int frame = 0; frame < 60 * 30 && Game().State() != GameState::Finish; ++frame) Step();
+    ASSERT_EQ(Game().State(), GameState::Finish);
+    Step(150);  // the camera's move to the result, the dish served
+    const engine::Camera& camera = *engine::Camera::Main();
+    const glm::vec2 screen(camera.PixelWidth(), camera.PixelHeight());
+    const auto inView = [&](const glm::vec3& place, float margin) {
+        const glm::vec3 at = camera.WorldToScreenPoint(place);
+        return at.z > 0.0f && at.x > margin * screen.x && at.x < (1.0f - margin) * screen.x &&
+               at.y > margin * screen.y && at.y < (1.0f - margin) * screen.y;
+    };
+    const FinalResultScene& stage = *Game().m_finalResultScene;
+    const engine::Transform& judge = stage.m_judge->GetTransform();
+    // Its feet, both arms and its hat.
+    for (const glm::vec3 part : {glm::vec3(0, 0.3f, 0), glm::vec3(-0.55f, 1.2f, 0), glm::vec3(0.55f, 1.2f, 0),
+                                 glm::vec3(0, 2.2f, 0)})
+        EXPECT_TRUE(inView(judge.Position() + part, 0.05f)) << part.x << ", " << part.y;
+    int shownEmoji = 0;
+    for (const auto& entry : stage.m_judge->m_emojiDicts) {
+        if (!entry.second->ActiveInHierarchy()) continue;
+        ++shownEmoji;
+        EXPECT_TRUE(inView(entry.second->GetTransform().Position(), 0.1f));
+    }
+    EXPECT_EQ(shownEmoji, 1);
+    const engine::MeshRenderer& picture = MeshOf(*stage.m_foodRoot, "DishPicture");
+    ASSERT_TRUE(picture.IsActiveAndEnabled());
+    EXPECT_TRUE(inView(picture.GetTransform().Position(), 0.15f));
+    EXPECT_TRUE(inView(stage.m_foodRoot->GetTransform().Position(), 0.15f));
+    const glm::vec3 runner = Player().GetTransform().Position();
+    for (const float height : {0.0f, 1.0f, 2.2f}) EXPECT_FALSE(inView(runner + glm::vec3(0, height, 0), 0.0f)) << height;
+}
+
+}  // namespace
