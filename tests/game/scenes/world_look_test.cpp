@@ -266,7 +266,7 @@ TEST_F(WorldLookTest, EachDoorFrameFadesAwayAsTheRunnerPassesThroughIt) {
                 for (const engine::MeshRenderer* part : child->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>())
                     frame.push_back(part);
         ASSERT_EQ(frame.size(), 8u);  // three posts and the bar, each with its rim
-        for (const auto& [runnerPast, whole] : {std::pair{-1.0f, true}, std::pair{1.0f, false}}) {
+        for (const auto& [runnerPast, whole] : {std::pair{-1.0f, true}, std::pair{0.3f, false}}) {
             SCOPED_TRACE(runnerPast);
             while (Player().GetTransform().Position().z < doorZ + runnerPast) Step();
             for (const engine::MeshRenderer* part : frame) {
