@@ -5,8 +5,7 @@
 #include "app/window_run.h"
 #include "engine/platform/web_canvas.h"
 #include "engine/platform/web_events.h"
-
-#include <emscripten/emscripten.h>
+#include "engine/platform/web_frames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,15 +21,10 @@ struct PagePlay {
     std::unique_ptr<WindowRun> run;
 };
 
-void PlayFrame(void* pagePlay) {
-    auto* page = static_cast<PagePlay*>(pagePlay);
+bool PlayFrame(PagePlay& page) {
     // Lost, but the browser has not said so yet: nothing of the old renderer draws.
-    if (page->canvas->ContextLost()) page->run->LoseRenderer();
-    if (page->run->Frame()) return;
-    emscripten_cancel_main_loop();
-    const int status = page->session->Finish();
-    delete page;
-    std::exit(status);
+    if (page.canvas->ContextLost()) page.run->LoseRenderer();
+    return page.run->Frame();
 }
 
 }  // namespace
@@ -63,7 +57,13 @@ std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report
             run->RestoreRenderer();
         }
     });
-    // main() returns at once; the browser keeps the program running for the frames.
-    emscripten_set_main_loop_arg(PlayFrame, page.release(), 0, EM_FALSE);
+    // main() returns at once; the run is over when a frame says so.
+    PagePlay* playing = page.release();
+    engine::RunOnAnimationFrames([playing] { return PlayFrame(*playing); },
+                                 [playing] {
+                                     const int status = playing->session->Finish();
+                                     delete playing;
+                                     std::exit(status);
+                                 });
     return 0;
 }
