@@ -100,11 +100,9 @@ Batcher2D::Batcher2D()
                  std::make_unique<Variant>("2D/distance", "#define DISTANCE\n"),
                  std::make_unique<Variant>("2D/distance/grayscale", "#define DISTANCE\n#define GRAYSCALE\n")} {
     glGenVertexArrays(1, &m_vertexArray);
-    glGenBuffers(1, &m_vertices);
-    glGenBuffers(1, &m_indices);
     glBindVertexArray(m_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Name());
     const GLsizei stride = sizeof(DrawVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DrawVertex, position)));
@@ -115,29 +113,12 @@ Batcher2D::Batcher2D()
     glBindVertexArray(0);
 }
 
-Batcher2D::~Batcher2D() {
-    glDeleteVertexArrays(1, &m_vertexArray);
-    glDeleteBuffers(1, &m_vertices);
-    glDeleteBuffers(1, &m_indices);
-}
+Batcher2D::~Batcher2D() { glDeleteVertexArrays(1, &m_vertexArray); }
 
 void Batcher2D::Upload(const DrawList& list) {
     glBindVertexArray(m_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    if (list.vertices.size() > m_vertexCapacity) {
-        m_vertexCapacity = list.vertices.size() + list.vertices.size() / 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexCapacity * sizeof(DrawVertex)), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
-                    list.vertices.data());
-    if (list.indices.size() > m_indexCapacity) {
-        m_indexCapacity = list.indices.size() + list.indices.size() / 2;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_indexCapacity * sizeof(uint32_t)), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-                    list.indices.data());
+    m_vertices.Upload(std::span(list.vertices));
+    m_indices.Upload(std::span(list.indices));
 }
 
 void Batcher2D::Warm(GlState& state, GlTextureCache& textures) {

@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_state.h"
+#include "engine/render/gl/gl_stream_buffer.h"
 #include "engine/render/gl/gl_texture_cache.h"
 
 #include <array>
@@ -55,10 +56,8 @@ private:
 
     std::array<std::unique_ptr<Variant>, kVariants> m_variants;
     GLuint m_vertexArray = 0;
-    GLuint m_vertices = 0;
-    GLuint m_indices = 0;
-    size_t m_vertexCapacity = 0;
-    size_t m_indexCapacity = 0;
+    GlStreamBuffer m_vertices{GL_ARRAY_BUFFER};
+    GlStreamBuffer m_indices{GL_ELEMENT_ARRAY_BUFFER};
 };
 
 }  // namespace engine

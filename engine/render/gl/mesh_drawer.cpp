@@ -125,22 +125,14 @@ MeshDrawer::MeshDrawer()
                  std::make_unique<Variant>("mesh/cutout", "#define PICTURE\n#define CUTOUT\n"),
                  std::make_unique<Variant>("mesh/disc", "#define DISC\n")} {
     for (size_t i = 0; i < m_meshes.size(); ++i) m_meshes[i] = std::make_unique<GlMesh>(static_cast<PrimitiveMesh>(i));
-    glGenBuffers(1, &m_instances);
 }
 
-MeshDrawer::~MeshDrawer() { glDeleteBuffers(1, &m_instances); }
+MeshDrawer::~MeshDrawer() = default;
 
 void MeshDrawer::Upload(const SceneBatcher& scene) {
     const std::vector<MeshInstance>& instances = scene.Instances();
     if (instances.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, m_instances);
-    if (instances.size() > m_capacity) {
-        m_capacity = instances.size() + instances.size() / 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_capacity * sizeof(MeshInstance)), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
-                    instances.data());
+    m_instances.Upload(std::span(instances));
 }
 
 void MeshDrawer::Variant::SetUniforms(const View& view) const {
@@ -196,7 +188,7 @@ void MeshDrawer::DrawBatch(GlState& state, const MeshBatch& batch, bool opaque) 
     state.SetDepth(true, opaque);
     state.SetCulling(IsClosed(batch.mesh));
     const GlMesh& mesh = *m_meshes[static_cast<size_t>(batch.mesh)];
-    mesh.Bind(m_instances, batch.firstInstance);
+    mesh.Bind(m_instances.Name(), batch.firstInstance);
     state.DrawTriangles(mesh.IndexCount(), GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(batch.instanceCount));
 }
 
@@ -207,9 +199,7 @@ void MeshDrawer::Warm(GlState& state, GlTextureCache& textures) {
     state.Reset();
     const MeshInstance speck{.model = glm::scale(glm::mat4(1.0f), glm::vec3(0.01f))};
     const MeshInstance specks[2] = {speck, speck};
-    glBindBuffer(GL_ARRAY_BUFFER, m_instances);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(specks), specks, GL_DYNAMIC_DRAW);
-    m_capacity = 2;
+    m_instances.Upload(std::span<const MeshInstance>(specks));
     const LightingSettings lighting;
     const View view{glm::mat4(1.0f), glm::vec3(0.0f), &lighting};
     state.BindTexture(textures.White());

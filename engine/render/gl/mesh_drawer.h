@@ -8,6 +8,7 @@
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_state.h"
+#include "engine/render/gl/gl_stream_buffer.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/scene_batcher.h"
 #include "engine/render/scene_lighting.h"
@@ -62,8 +63,7 @@ private:
 
     std::array<std::unique_ptr<Variant>, kVariants> m_variants;
     std::array<std::unique_ptr<GlMesh>, 6> m_meshes;
-    GLuint m_instances = 0;
-    size_t m_capacity = 0;  // instances the buffer holds
+    GlStreamBuffer m_instances{GL_ARRAY_BUFFER};
 };
 
 }  // namespace engine
