@@ -82,6 +82,14 @@ Unit* Prototype(engine::World& world, const std::string& path, engine::GameObjec
     return object->GetComponent<Unit>();
 }
 
+// The window component on a window template's root; a pop-up lies on the pop-up canvas.
+template <class Window>
+Window& AddWindow(engine::GameObject& root, bool isPopup = false) {
+    auto& window = root.AddComponent<Window>();
+    window.IsPopup = isPopup;
+    return window;
+}
+
 // A click calls `onClick` on the component while it lives.
 template <class Owner>
 engine::Button& BindClick(engine::Button& button, Owner& owner, void (Owner::*onClick)()) {

@@ -1,21 +1,17 @@
 #pragma once
-// The game's window templates and the UI manager's part of the game scene. Layouts are in
-// canvas units of the 1280-wide canvas, centred on the screen, for portrait phones.
+// Registers the game's window templates and builds the UI manager's part of the game scene.
+// Each window is built in its own file (`*_builder.cpp` beside this one); layouts are in canvas
+// units of the 1280-wide canvas, centred on the screen, for portrait phones.
 //
 // Templates: "UI/CommonStartUI", "UI/FinishUI", "UI/MainHUD", "UI/PopupMsg",
 // "UI/LevelProgressUI", "UI/CommonAddScoreAnimUI" (the score-pop window), and the two units
 // the windows clone: "UI/CommonMoneyAnimUnit" (one coin) and "UI/AddScoreAnimUnit" (one pop).
-
-#include <string>
 
 namespace engine {
 class World;
 }
 
 class UIMgr;
-
-// The window name of the score-pop window, which has none among the game's window names.
-inline const std::string kCommonAddScoreAnimUIName = "CommonAddScoreAnimUI";
 
 void RegisterUITemplates(engine::World& world);
 

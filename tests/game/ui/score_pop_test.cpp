@@ -8,6 +8,7 @@
 #include "game/level/main_camera.h"
 #include "game/ui/add_score_anim_unit.h"
 #include "game/ui/common_add_score_anim_ui.h"
+#include "game/scenes/score_pop_builder.h"
 
 #include <gtest/gtest.h>
 

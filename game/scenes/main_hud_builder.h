@@ -1,0 +1,9 @@
+#pragma once
+// The "UI/MainHUD" window: the coin counter in the top right corner.
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+engine::GameObject& BuildMainHUD(engine::World& world);
