@@ -1,22 +1,15 @@
 #include "engine/render/blob_shadow.h"
 
+#include "engine/core/enabled_registry.h"
+
 #include <algorithm>
 
 namespace engine {
 
-namespace {
+const std::vector<BlobShadow*>& BlobShadow::Enabled() { return EnabledRegistry<BlobShadow>(); }
 
-std::vector<BlobShadow*>& Registry() {
-    static std::vector<BlobShadow*> shadows;
-    return shadows;
-}
+void BlobShadow::OnEnable() { Register(this); }
 
-}  // namespace
-
-const std::vector<BlobShadow*>& BlobShadow::Enabled() { return Registry(); }
-
-void BlobShadow::OnEnable() { Registry().push_back(this); }
-
-void BlobShadow::OnDisable() { std::erase(Registry(), this); }
+void BlobShadow::OnDisable() { Unregister(this); }
 
 }  // namespace engine

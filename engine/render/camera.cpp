@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/core/enabled_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -15,12 +16,6 @@ namespace engine {
 
 namespace {
 
-// Enabled cameras of every world; each world's are picked out by their object's world.
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
 // Keeps the division by the depth finite for a point in the camera's own plane.
 float SafeDepth(float depth) {
     constexpr float kTiny = 1e-6f;
@@ -30,13 +25,13 @@ float SafeDepth(float depth) {
 
 }  // namespace
 
-const std::vector<Camera*>& Camera::Enabled() { return Registry(); }
+const std::vector<Camera*>& Camera::Enabled() { return EnabledRegistry<Camera>(); }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
     if (!World::HasCurrent()) return cameras;
     const World& world = World::Current();
-    for (Camera* camera : Registry())
+    for (Camera* camera : EnabledRegistry<Camera>())
         if (&camera->GetGameObject().GetWorld() == &world) cameras.push_back(camera);
     std::sort(cameras.begin(), cameras.end(),
               [](const Camera* a, const Camera* b) { return a->GetInstanceID() < b->GetInstanceID(); });
@@ -49,7 +44,7 @@ Camera* Camera::Main() {
     Camera* tagged = nullptr;
     Camera* first = nullptr;
     const auto earlier = [](const Camera* a, const Camera* b) { return !b || a->GetInstanceID() < b->GetInstanceID(); };
-    for (Camera* camera : Registry()) {
+    for (Camera* camera : EnabledRegistry<Camera>()) {
         if (&camera->GetGameObject().GetWorld() != &world) continue;
         if (earlier(camera, first)) first = camera;
         if (camera->GetGameObject().CompareTag(kMainCameraTag) && earlier(camera, tagged)) tagged = camera;
@@ -57,9 +52,9 @@ Camera* Camera::Main() {
     return tagged ? tagged : first;
 }
 
-void Camera::OnEnable() { Registry().push_back(this); }
+void Camera::OnEnable() { Register(this); }
 
-void Camera::OnDisable() { std::erase(Registry(), this); }
+void Camera::OnDisable() { Unregister(this); }
 
 int Camera::PixelWidth() const {
     return m_targetTexture ? m_targetTexture->Width() : GetGameObject().GetWorld().GetInput().ScreenWidth();

@@ -1,22 +1,15 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/core/enabled_registry.h"
+
 #include <algorithm>
 
 namespace engine {
 
-namespace {
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return EnabledRegistry<MeshRenderer>(); }
 
-std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
-}
+void MeshRenderer::OnEnable() { Register(this); }
 
-}  // namespace
-
-const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return Registry(); }
-
-void MeshRenderer::OnEnable() { Registry().push_back(this); }
-
-void MeshRenderer::OnDisable() { std::erase(Registry(), this); }
+void MeshRenderer::OnDisable() { Unregister(this); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/core/enabled_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -31,11 +32,6 @@ glm::vec3 DirectionInCone(const glm::vec3& axis, float spreadDegrees, RandomGene
     const glm::vec3 side = glm::normalize(glm::cross(helper, axis));
     const glm::vec3 other = glm::cross(axis, side);
     return axis * cosTheta + (side * std::cos(phi) + other * std::sin(phi)) * sinTheta;
-}
-
-std::vector<ParticleSystem*>& Registry() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
 }
 
 float LifeFraction(const Particle& particle) {
@@ -70,15 +66,15 @@ void ParticleSystem::Pause() {
     if (m_state == State::Playing) m_state = State::Paused;
 }
 
-const std::vector<ParticleSystem*>& ParticleSystem::Enabled() { return Registry(); }
+const std::vector<ParticleSystem*>& ParticleSystem::Enabled() { return EnabledRegistry<ParticleSystem>(); }
 
 void ParticleSystem::OnEnable() {
-    Registry().push_back(this);
+    Register(this);
     if (m_playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase(Registry(), this);
+    Unregister(this);
     Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/virtual_camera.h"
 
+#include "engine/core/enabled_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -11,23 +12,18 @@ namespace engine {
 
 namespace {
 
-std::vector<VirtualCamera*>& Registry() {
-    static std::vector<VirtualCamera*> cameras;
-    return cameras;
-}
-
 uint64_t g_activations = 0;
 
 }  // namespace
 
-const std::vector<VirtualCamera*>& VirtualCamera::Enabled() { return Registry(); }
+const std::vector<VirtualCamera*>& VirtualCamera::Enabled() { return EnabledRegistry<VirtualCamera>(); }
 
 void VirtualCamera::OnEnable() {
     m_activationOrder = ++g_activations;
-    Registry().push_back(this);
+    Register(this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(Registry(), this); }
+void VirtualCamera::OnDisable() { Unregister(this); }
 
 void VirtualCamera::UpdateState(float deltaTime) {
     const int frame = GetGameObject().GetWorld().GetTime().frameCount;
