@@ -159,9 +159,7 @@ void SceneBatcher::CollectRenderers(const World& world, const Camera& camera) {
 bool SceneBatcher::SeeThrough(const Sprite& sprite) {
     const RectInt& rect = sprite.pageRect;
     const auto known = m_pictureLooks.find(&sprite);
-    if (known != m_pictureLooks.end() && known->second.page == sprite.page.get() && known->second.rect.x == rect.x &&
-        known->second.rect.y == rect.y && known->second.rect.width == rect.width &&
-        known->second.rect.height == rect.height)
+    if (known != m_pictureLooks.end() && known->second.page == sprite.page.get() && known->second.rect == rect)
         return known->second.seeThrough;
     bool seeThrough = false;
     for (int y = rect.y; y < rect.y + rect.height && !seeThrough; ++y)

@@ -26,6 +26,7 @@ struct RectInt {
     int y = 0;
     int width = 0;
     int height = 0;
+    friend bool operator==(const RectInt&, const RectInt&) = default;
 };
 
 class Texture {

@@ -2,22 +2,13 @@
 
 namespace engine {
 
-namespace {
-
-bool SameClip(const std::optional<RectInt>& a, const std::optional<RectInt>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
-}
-
-}  // namespace
-
 DrawCommand& DrawListWriter::CommandFor(const QuadStyle& style) {
     const Texture2D* texture = style.texture ? style.texture->get() : nullptr;
     if (!m_list.commands.empty()) {
         DrawCommand& last = m_list.commands.back();
         if (last.texture.get() == texture && last.shader == style.shader && last.grayscale == style.grayscale &&
             last.outlineColor == style.outlineColor && last.outlineWidth == style.outlineWidth &&
-            last.distanceSpread == style.distanceSpread && SameClip(last.clip, style.clip))
+            last.distanceSpread == style.distanceSpread && last.clip == style.clip)
             return last;
     }
     DrawCommand& command = m_list.commands.emplace_back();
