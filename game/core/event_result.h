@@ -1,7 +1,7 @@
 #pragma once
 // The bus's untyped payload and a listener's answer to an event.
 
-#include "game/level/game_state.h"
+#include "game/core/game_state.h"
 
 #include <string>
 #include <utility>

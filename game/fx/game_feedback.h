@@ -14,7 +14,7 @@
 #include "engine/core/ref.h"
 #include "game/core/event_listener.h"
 #include "game/fx/audio_manager.h"
-#include "game/level/game_state.h"
+#include "game/core/game_state.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/core/event_listener.h"
-#include "game/level/game_state.h"
+#include "game/core/game_state.h"
 
 #include <glm/glm.hpp>
 
