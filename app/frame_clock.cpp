@@ -20,10 +20,10 @@ float FrameClock::NextFrame() {
 
 void FrameClock::Restart() { m_last = Clock::now(); }
 
-void FrameClock::Pace() const {
+void FrameClock::Pace(double refreshPeriod) const {
     if (m_fixedStep) return;
     std::this_thread::sleep_until(m_last + std::chrono::duration_cast<Clock::duration>(
-                                               std::chrono::duration<double>(m_fixedFrameTime)));
+                                               std::chrono::duration<double>(refreshPeriod)));
 }
 
 float ClampFrameTime(double seconds) {

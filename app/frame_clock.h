@@ -15,9 +15,10 @@ public:
     float NextFrame();
     // Forgets the time that passed since the previous frame (a pause).
     void Restart();
-    // Without vsync a real-time loop waits out the rest of a fixed frame's time instead of
-    // spinning; a fixed-step run goes as fast as it can.
-    void Pace() const;
+    // A real-time loop whose frame was shown without waiting for the display waits out the
+    // rest of the display's `refreshPeriod` instead of spinning; a fixed-step run goes as fast as
+    // it can.
+    void Pace(double refreshPeriod) const;
 
 private:
     using Clock = std::chrono::steady_clock;

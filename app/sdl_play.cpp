@@ -1,4 +1,4 @@
-// The game in the desktop's SDL window.
+// The game in the desktop's window.
 #include "app/frame_capture.h"
 #include "app/game_session.h"
 #include "app/window_play.h"
@@ -8,24 +8,17 @@
 #include "engine/platform/sdl_haptics.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-        if (const char* value = std::getenv(name); value && *value) return true;
-    return false;
-}
-
 // The window, or nullptr with the reason on standard error.
 std::unique_ptr<engine::GlWindow> OpenWindow(const CommandLine& options) {
-    if (!HasDisplay()) {
-        std::fputs("cooking-runner: no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset)\n", stderr);
+    std::string error = engine::GlWindow::MissingDisplay();
+    if (!error.empty()) {
+        std::fprintf(stderr, "cooking-runner: %s\n", error.c_str());
         return nullptr;
     }
-    std::string error;
     auto window = engine::GlWindow::Open(
         {.width = options.windowWidth, .height = options.windowHeight, .fullscreen = options.fullscreen}, error);
     if (!window) std::fprintf(stderr, "cooking-runner: %s\n", error.c_str());

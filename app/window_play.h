@@ -1,5 +1,5 @@
 #pragma once
-// Playing in the platform's window: the desktop's SDL window, or the page's canvas in the browser.
+// Playing in the platform's window: the desktop's window, or the page's canvas in the browser.
 
 #include "app/command_line.h"
 

@@ -1,6 +1,7 @@
 #include "app/window_run.h"
 
 #include "app/quit_signal.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/screen_capture.h"
 #include "game/scenes/screenshot_key.h"
@@ -53,13 +54,18 @@ bool WindowRun::Frame() {
     if (!TakeEvents(letterbox)) return false;
     engine::World& world = m_session.GetWorld();
     if (world.ApplicationPaused()) return true;
+    if (!m_renderer->Valid()) {
+        engine::Log::Error("The game cannot draw: {0}", m_renderer->Problem());
+        world.RequestQuit(1);
+        return false;
+    }
 
     const bool goesOn = m_session.StepFrame(m_clock.NextFrame());
-    m_surface.ClearToBlack();
     m_renderer->RenderFrame(world, letterbox.Viewport());
     HandOverPicture();
     m_surface.Present();
-    if (!m_surface.VsyncEnabled()) m_clock.Pace();
+    m_renderer->FrameShown();
+    if (!m_surface.PresentWaited()) m_clock.Pace(m_surface.RefreshPeriod());
     return goesOn;
 }
 

@@ -4,7 +4,8 @@
 // time, the frame drawn into the letterboxed logical screen and shown. The drawn frame is the
 // screen's picture: captures and the Space key's screenshots read it back. Without a GL context
 // (a page's canvas can lose it) the run holds as a paused application does, until a renderer
-// made anew on the next context draws again.
+// made anew on the next context draws again. A renderer whose shaders the driver rejects cannot
+// draw: the run ends with the driver's message and exit status 1 rather than play on in black.
 
 #include "app/command_line.h"
 #include "app/frame_capture.h"
@@ -13,7 +14,7 @@
 #include "engine/platform/draw_surface.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/platform_events.h"
-#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/renderer.h"
 
 #include <optional>
 
@@ -30,7 +31,9 @@ public:
     WindowRun& operator=(const WindowRun&) = delete;
 
     // One pass of the loop: the waiting events, then, unless the application is paused, one
-    // frame of the game drawn and shown. False once the run is over.
+    // frame of the game drawn and shown, no more than two frames ahead of the driver and, when
+    // showing it did not wait for the display, paced to the display's refresh. False once the
+    // run is over.
     bool Frame();
     // The waiting events into the game's input and the application's pause (game time and
     // sound stand still, the preferences are saved); false when the player quits.
@@ -43,6 +46,8 @@ public:
     void LoseRenderer() { m_renderer.reset(); }
     // A new context is current: a renderer made from scratch draws from the next frame on.
     void RestoreRenderer() { m_renderer.emplace(); }
+    // The frames drawn that the driver has not finished.
+    int FramesInFlight() const { return m_renderer ? m_renderer->FramesInFlight() : 0; }
 
 private:
     engine::Letterbox FitScreen();
@@ -55,6 +60,6 @@ private:
     engine::PlatformEvents& m_events;
     FrameClock m_clock;
     FrameCapture m_capture;
-    std::optional<engine::GlRenderer> m_renderer;
+    std::optional<engine::Renderer> m_renderer;
     float m_fallbackDpi;
 };

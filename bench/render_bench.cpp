@@ -9,12 +9,11 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/gl_window.h"
-#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/renderer.h"
 #include "game/core/shuffle_utility.h"
 #include "game/level/main_game_mgr.h"
 #include "game/scenes/game_content.h"
 
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -89,7 +88,7 @@ void BM_DrawnLevelFrame(benchmark::State& state) {
         return;
     }
     RunningLevel level;
-    engine::GlRenderer renderer;
+    engine::Renderer renderer;
     std::vector<double> milliseconds;
     milliseconds.reserve(kMeasuredFrames);
     engine::FrameStats stats;
@@ -97,7 +96,7 @@ void BM_DrawnLevelFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         level.Step();
         renderer.RenderFrame(level.World(), {0, 0, kScreenWidth, kScreenHeight});
-        glFinish();
+        renderer.Finish();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         stats = renderer.LastFrameStats();
     }

@@ -14,12 +14,14 @@ public:
     virtual glm::ivec2 DrawableSize() const = 0;
     // Drawing-surface pixels per inch; 0 when the system does not say.
     virtual float Dpi() const = 0;
-    // True when showing a frame waits for the display, so the loop needs no pacing of its own.
-    virtual bool VsyncEnabled() const = 0;
-    // Clears the whole drawing surface to black: the bars beside the game's screen.
-    void ClearToBlack();
     // Shows the finished frame.
     virtual void Present() = 0;
+    // True when the last Present waited for the display (or the platform hands out the frames
+    // at the display's pace), so the loop needs no pacing of its own. Without vsync, or with a
+    // swap that returns at once (SDL's offscreen driver), it is false.
+    virtual bool PresentWaited() const = 0;
+    // The time between two of the display's refreshes, in seconds.
+    virtual double RefreshPeriod() const = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 namespace engine {
 
@@ -26,6 +28,12 @@ glm::ivec2 DefaultSize() {
 }
 
 }  // namespace
+
+std::string GlWindow::MissingDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return {};
+    return "no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset)";
+}
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::string& error) {
     // SDL unloads the EGL loader whenever its video system stops, and the loader then unloads
@@ -65,6 +73,10 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::stri
     SDL_GL_MakeCurrent(AsWindow(window->m_window), static_cast<SDL_GLContext>(window->m_context));
     window->m_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!window->m_vsync) SDL_GL_SetSwapInterval(0);
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(AsWindow(window->m_window));
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        window->m_refreshPeriod = 1.0 / mode.refresh_rate;
     return window;
 }
 
@@ -88,6 +100,12 @@ float GlWindow::Dpi() const {
     return dpi;
 }
 
-void GlWindow::Present() { SDL_GL_SwapWindow(AsWindow(m_window)); }
+void GlWindow::Present() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    SDL_GL_SwapWindow(AsWindow(m_window));
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    m_presentWaited = m_vsync && seconds >= m_refreshPeriod / 4.0;
+}
 
 }  // namespace engine

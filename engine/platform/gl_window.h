@@ -20,6 +20,9 @@ struct WindowOptions {
 
 class GlWindow final : public DrawSurface {
 public:
+    // Why no window can open here (no display to show it, nor the offscreen driver asked
+    // for); empty when one can.
+    static std::string MissingDisplay();
     // The window, or nullptr with the reason in `error` (no display, no GLES 3 context).
     static std::unique_ptr<GlWindow> Open(const WindowOptions& options, std::string& error);
     ~GlWindow() override;
@@ -30,8 +33,11 @@ public:
     glm::ivec2 DrawableSize() const override;
     // Of the display the window is on.
     float Dpi() const override;
-    bool VsyncEnabled() const override { return m_vsync; }
     void Present() override;
+    // The swap waited for at least a quarter of a refresh.
+    bool PresentWaited() const override { return m_presentWaited; }
+    // Of the display the window opened on; 1/60 s when it does not say.
+    double RefreshPeriod() const override { return m_refreshPeriod; }
 
     // The SDL window, for the platform's event code; the type stays out of this header.
     void* NativeHandle() const { return m_window; }
@@ -42,6 +48,8 @@ private:
     void* m_window = nullptr;   // SDL_Window
     void* m_context = nullptr;  // SDL_GLContext
     bool m_vsync = false;
+    bool m_presentWaited = false;
+    double m_refreshPeriod = 1.0 / 60.0;
 };
 
 }  // namespace engine

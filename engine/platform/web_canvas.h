@@ -38,10 +38,11 @@ public:
     // A CSS pixel is a hundred-and-sixtieth of an inch on a touch screen (a phone's), a
     // ninety-sixth on a desktop's; in drawing-buffer pixels that is times the pixel ratio.
     float Dpi() const override;
-    // The browser paces frames to the display (requestAnimationFrame).
-    bool VsyncEnabled() const override { return true; }
     // The browser shows the frame when the frame's callback returns.
     void Present() override {}
+    // The browser paces frames to the display (requestAnimationFrame).
+    bool PresentWaited() const override { return true; }
+    double RefreshPeriod() const override { return 1.0 / 60.0; }
 
     // True from the moment the browser takes the context away until it gives it back.
     bool ContextLost() const;

@@ -10,9 +10,9 @@
 #include "engine/input/input.h"
 #include "engine/platform/letterbox.h"
 #include "engine/render/camera_brain.h"
-#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_encoder.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -189,7 +189,7 @@ protected:
 
     AutoplayBot bot{AutoplayMode::Perfect, 7};
     bool holdBot = false;  // the player looks before tapping on
-    std::optional<engine::GlRenderer> renderer;
+    std::optional<engine::Renderer> renderer;
     std::optional<engine::Texture2D> drawn;  // the last frame drawn
     engine::RectInt viewport;
 };

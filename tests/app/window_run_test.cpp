@@ -1,15 +1,20 @@
 // The windowed loop under SDL's offscreen video driver, driven through pushed system events.
 
 #include "app/window_run.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "game/level/player_controller.h"
 #include "tests/app/window_session_fixture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -67,6 +72,34 @@ TEST_F(WindowRunTest, LosingFocusStandsTheLevelStillAndSavesThePreferencesUntilF
     // A fixed step: the frame is the headless 1/60 s, however long the pause lasted.
     EXPECT_FLOAT_EQ(world.GetTime().deltaTime * 60.0f, world.GetTime().timeScale);
     EXPECT_GT(player->GetTransform().Position().z, position.z);
+}
+
+TEST_F(WindowRunTest, NoMoreThanTheFrameJustShownIsLeftForTheDriverToFinish) {
+    // The frame before the one just shown has been waited for; without that a fast loop queues
+    // frames to the driver without end, and the run's memory grows with them.
+    for (int i = 0; i < 120; ++i) {
+        ASSERT_TRUE(run->Frame());
+        ASSERT_LE(run->FramesInFlight(), 1) << "frame " << i;
+    }
+}
+
+TEST_F(WindowRunTest, AShaderTheDriverRejectsEndsTheRunWithTheDriversMessageAndStatusOne) {
+    run.reset();
+    engine::SetShaderSourceEdit([](std::string_view program, std::string& source) {
+        if (program == "mesh/cutout") source += "this is no shader\n";
+    });
+    engine::LogCapture log;
+    run = std::make_unique<WindowRun>(*session, *window, *events, options);
+    engine::SetShaderSourceEdit({});
+    EXPECT_FALSE(run->Frame());
+    EXPECT_EQ(session->Finish(), 1);
+    const auto said = std::find_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
+        return entry.level == engine::LogLevel::Error && entry.message.starts_with("The game cannot draw: The mesh/cutout");
+    });
+    ASSERT_NE(said, log.Entries().end());
+    // The driver's own words follow the shader's name.
+    EXPECT_GT(said->message.size(), std::string_view("The game cannot draw: The mesh/cutout vertex shader does not compile: ").size());
+    EXPECT_EQ(session->GetWorld().GetTime().frameCount, 0);
 }
 
 TEST_F(WindowRunTest, ClosingTheWindowSavesThePreferencesAndEndsTheRunCleanly) {

@@ -57,13 +57,6 @@ void main() {
 }
 )";
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
-bool SameClip(const std::optional<RectInt>& a, const std::optional<RectInt>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
-}
-
 // Whether the second command draws with exactly the state of the first, right after it.
 bool Continues(const DrawCommand& first, const DrawCommand& next) {
     return next.firstIndex == first.firstIndex + first.indexCount && next.texture == first.texture &&
@@ -71,7 +64,7 @@ bool Continues(const DrawCommand& first, const DrawCommand& next) {
            (next.shader != DrawShader::Distance ||
             (next.outlineColor == first.outlineColor && next.outlineWidth == first.outlineWidth &&
              next.distanceSpread == first.distanceSpread)) &&
-           SameClip(next.clip, first.clip);
+           next.clip == first.clip;
 }
 
 // A clip rectangle of the target in framebuffer pixels of the viewport showing it.
@@ -87,29 +80,32 @@ RectInt Scissor(const RectInt& clip, const RectInt& viewport, glm::ivec2 targetS
 
 }  // namespace
 
-Batcher2D::Variant::Variant(const char* name, const char* defines) : program(name, kVertex, kFragment, defines) {
-    viewProjection = program.Uniform("uViewProjection");
-    picture = program.Uniform("uPicture");
-    outlineColor = program.Uniform("uOutlineColor");
-    outlineWidth = program.Uniform("uOutlineWidth");
+namespace {
+
+enum Uniform : size_t { kViewProjection, kPicture, kOutlineColor, kOutlineWidth };
+
+GlProgram Variant(const char* name, const char* defines) {
+    return GlProgram(name, kVertex, kFragment, defines, {"uViewProjection", "uPicture", "uOutlineColor", "uOutlineWidth"});
 }
+
+}  // namespace
 
 // In the order VariantOf counts them.
 Batcher2D::Batcher2D()
-    : m_variants{std::make_unique<Variant>("2D", ""), std::make_unique<Variant>("2D/grayscale", "#define GRAYSCALE\n"),
-                 std::make_unique<Variant>("2D/distance", "#define DISTANCE\n"),
-                 std::make_unique<Variant>("2D/distance/grayscale", "#define DISTANCE\n#define GRAYSCALE\n")} {
+    : m_variants{Variant("2D", ""), Variant("2D/grayscale", "#define GRAYSCALE\n"),
+                 Variant("2D/distance", "#define DISTANCE\n"),
+                 Variant("2D/distance/grayscale", "#define DISTANCE\n#define GRAYSCALE\n")} {
     glGenVertexArrays(1, &m_vertexArray);
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Name());
     const GLsizei stride = sizeof(DrawVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DrawVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(DrawVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DrawVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(DrawVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(DrawVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(DrawVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -150,10 +146,10 @@ void Batcher2D::Apply(GlState& state, GlTextureCache& textures, const DrawComman
                       glm::ivec2 targetSize) {
     state.BindTexture(textures.Get(command.texture));
     if (command.shader == DrawShader::Distance) {
-        const Variant& variant = *m_variants[VariantOf(command)];
-        glUniform4fv(variant.outlineColor, 1, glm::value_ptr(ToColor(command.outlineColor)));
+        const GlProgram& variant = m_variants[VariantOf(command)];
+        glUniform4fv(variant.Uniform(kOutlineColor), 1, glm::value_ptr(ToColor(command.outlineColor)));
         const float spread = command.distanceSpread > 0.0f ? command.distanceSpread : kDistanceSpread;
-        glUniform1f(variant.outlineWidth, std::max(0.0f, command.outlineWidth) / (2.0f * spread));
+        glUniform1f(variant.Uniform(kOutlineWidth), std::max(0.0f, command.outlineWidth) / (2.0f * spread));
     }
     if (command.clip)
         state.SetScissor(Scissor(*command.clip, viewport, targetSize));
@@ -182,16 +178,16 @@ void Batcher2D::Draw(GlState& state, GlTextureCache& textures, const DrawList& l
         if (first.firstIndex >= indexCount) continue;
         count = std::min(count, indexCount - first.firstIndex);
         const size_t look = VariantOf(first);
-        const Variant& variant = *m_variants[look];
-        if (!variant.program.Valid()) continue;
-        state.UseProgram(variant.program.Id());
+        const GlProgram& variant = m_variants[look];
+        if (!variant.Valid()) continue;
+        state.UseProgram(variant.Id());
         if (!prepared[look]) {
-            glUniformMatrix4fv(variant.viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
-            glUniform1i(variant.picture, 0);
+            glUniformMatrix4fv(variant.Uniform(kViewProjection), 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+            glUniform1i(variant.Uniform(kPicture), 0);
             prepared[look] = true;
         }
         Apply(state, textures, first, viewport, targetSize);
-        state.DrawTriangles(static_cast<GLsizei>(count), GL_UNSIGNED_INT, Offset(first.firstIndex * sizeof(uint32_t)));
+        state.DrawTriangles(static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first.firstIndex * sizeof(uint32_t)));
     }
     state.SetScissor(std::nullopt);
     glBindVertexArray(0);

@@ -14,7 +14,7 @@
 #include "engine/render/gl/gl_texture_cache.h"
 
 #include <array>
-#include <memory>
+#include <span>
 
 namespace engine {
 
@@ -35,17 +35,9 @@ public:
     void Draw(GlState& state, GlTextureCache& textures, const DrawList& list, const RectInt& viewport,
               glm::ivec2 targetSize);
 
-private:
-    // A variant of the 2D shader and where its uniforms are.
-    struct Variant {
-        Variant(const char* name, const char* defines);
+    std::span<const GlProgram> Programs() const { return m_variants; }
 
-        GlProgram program;
-        GLint viewProjection = -1;
-        GLint picture = -1;
-        GLint outlineColor = -1;
-        GLint outlineWidth = -1;
-    };
+private:
     static constexpr size_t kVariants = 4;
     // Plain, grayscale, distance, distance and grayscale.
     static size_t VariantOf(const DrawCommand& command);
@@ -54,7 +46,7 @@ private:
     void Apply(GlState& state, GlTextureCache& textures, const DrawCommand& command, const RectInt& viewport,
                glm::ivec2 targetSize);
 
-    std::array<std::unique_ptr<Variant>, kVariants> m_variants;
+    std::array<GlProgram, kVariants> m_variants;
     GLuint m_vertexArray = 0;
     GlStreamBuffer m_vertices{GL_ARRAY_BUFFER};
     GlStreamBuffer m_indices{GL_ELEMENT_ARRAY_BUFFER};

@@ -1,16 +1,16 @@
 #include "engine/render/gl/gl_mesh.h"
 
+#include "engine/render/gl/gl_state.h"
+
 namespace engine {
 
 namespace {
 
 enum Attribute : GLuint { kPosition = 0, kNormal, kUv, kTextured, kModel, kColor = kModel + 4, kUvRect, kLook };
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 void InstanceVec4(GLuint location, size_t byteOffset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(byteOffset));
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), BufferOffset(byteOffset));
     glVertexAttribDivisor(location, 1);
 }
 
@@ -31,13 +31,13 @@ GlMesh::GlMesh(PrimitiveMesh mesh) : m_mesh(mesh) {
                  geometry.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = sizeof(MeshVertex);
     glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(kUv);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(kTextured);
-    glVertexAttribPointer(kTextured, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, textured)));
+    glVertexAttribPointer(kTextured, 1, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(MeshVertex, textured)));
     glBindVertexArray(0);
 }
 

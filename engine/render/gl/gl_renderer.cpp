@@ -22,6 +22,9 @@ LightingSettings LightingOf(const World& world) {
 }  // namespace
 
 GlRenderer::GlRenderer() : m_textures(m_state) {
+    for (const std::span<const GlProgram> programs : {m_sky.Programs(), m_meshes.Programs(), m_batcher2D.Programs()})
+        for (const GlProgram& program : programs)
+            if (m_problem.empty()) m_problem = program.Problem();
     m_cameras.reserve(8);
     m_meshes.Warm(m_state, m_textures);
     m_batcher2D.Warm(m_state, m_textures);
@@ -42,12 +45,12 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport) {
     m_state.ResetStats();
     m_state.Reset();
     m_textures.ReleaseUnused();
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    // The screen starts opaque black with a clear depth, inside the viewport only.
-    m_state.SetScissor(viewport);
+    // The frame's one clear, of the whole surface: the bars beside the viewport stay black and
+    // the sky paints the viewport. A whole clear is the cheap one for tiled phone GPUs.
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_depthClear = true;
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     const Input& input = world.GetInput();
     m_screen = {std::max(input.ScreenWidth(), 1), std::max(input.ScreenHeight(), 1)};
     BuildUiDrawLists(world, m_screen, m_ui);

@@ -1,12 +1,10 @@
 #pragma once
-// GlRenderer: draws a world with OpenGL ES 3.0 into a viewport of the current framebuffer.
-// Every enabled camera without a target texture draws in ascending depth: its clear (the sky
-// gradient stands for a camera's background colour), its meshes, shadows and particles in its
-// culling mask, then the UI standing in the world that it sees; the UI's screen list goes over
-// everything. The UI is laid out for the input's screen size, which the viewport shows scaled. Needs a current GL context for its whole
-// life. A steady frame allocates nothing.
+// GlRenderer: the Renderer's OpenGL ES 3.0 work (see engine/render/renderer.h): the frame's one
+// clear, each camera's meshes, sky and UI standing in the world, the screen's UI over them, and
+// the fences that keep the frames queued to the driver few.
 
 #include "engine/render/gl/batcher_2d.h"
+#include "engine/render/gl/gl_frame_fences.h"
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/gl/mesh_drawer.h"
@@ -15,6 +13,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/ui/ui_draw_lists.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -26,10 +25,12 @@ class GlRenderer {
 public:
     GlRenderer();
 
+    // The first shader the driver rejected, in its words; empty when every one is valid.
+    const std::string& Problem() const { return m_problem; }
     void RenderFrame(World& world, RectInt viewport);
-    // Draw calls and triangles of the last frame.
+    void FrameShown() { m_fences.FrameShown(); }
+    int FramesInFlight() const { return m_fences.InFlight(); }
     FrameStats LastFrameStats() const { return m_state.Stats(); }
-    // The pixels of the last frame's viewport, bottom row first.
     Texture2D ReadViewport() const;
 
 private:
@@ -45,6 +46,8 @@ private:
     SceneBatcher m_batcher;
     Batcher2D m_batcher2D;
     UiDrawLists m_ui;
+    GlFrameFences m_fences;
+    std::string m_problem;
     glm::ivec2 m_screen{1, 1};  // the UI's target size
     std::vector<Camera*> m_cameras;
     RectInt m_viewport;

@@ -2,14 +2,6 @@
 
 namespace engine {
 
-namespace {
-
-bool SameRect(const RectInt& a, const RectInt& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-}  // namespace
-
 void GlState::Reset() {
     glDisable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -71,7 +63,7 @@ void GlState::SetScissor(const std::optional<RectInt>& rect) {
         return;
     }
     if (!m_scissor) glEnable(GL_SCISSOR_TEST);
-    if (!m_scissor || !SameRect(*m_scissor, *rect)) glScissor(rect->x, rect->y, rect->width, rect->height);
+    if (m_scissor != rect) glScissor(rect->x, rect->y, rect->width, rect->height);
     m_scissor = rect;
 }
 

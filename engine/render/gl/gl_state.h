@@ -2,18 +2,18 @@
 // GlState: the GL pipeline state the renderer switches between draws (blending, depth,
 // culling, scissor, program, texture), set only when it changes, and the frame's draw counts.
 
+#include "engine/render/frame_stats.h"
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <optional>
 
 namespace engine {
 
-struct FrameStats {
-    int drawCalls = 0;
-    int triangles = 0;
-};
+// A byte offset into the bound buffer, as GL's pointer arguments take it.
+inline const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 enum class BlendMode { Opaque, Alpha };
 

@@ -25,7 +25,6 @@ public:
     GLuint White() const { return m_white; }
     // Frees the copies of pictures nobody holds any more.
     void ReleaseUnused();
-    int Size() const { return static_cast<int>(m_textures.size()); }
 
 private:
     struct Entry {

@@ -106,24 +106,42 @@ void main() {
 }
 )";
 
-}  // namespace
+enum Uniform : size_t {
+    kViewProjection,
+    kCameraPosition,
+    kToLight,
+    kLightColor,
+    kAmbient,
+    kFogColor,
+    kFogRange,
+    kPicture,
+};
 
-MeshDrawer::Variant::Variant(const char* name, const char* defines) : program(name, kVertex, kFragment, defines) {
-    viewProjection = program.Uniform("uViewProjection");
-    cameraPosition = program.Uniform("uCameraPosition");
-    toLight = program.Uniform("uToLight");
-    lightColor = program.Uniform("uLightColor");
-    ambient = program.Uniform("uAmbient");
-    fogColor = program.Uniform("uFogColor");
-    fogRange = program.Uniform("uFogRange");
-    picture = program.Uniform("uPicture");
+GlProgram Variant(const char* name, const char* defines) {
+    return GlProgram(name, kVertex, kFragment, defines,
+                     {"uViewProjection", "uCameraPosition", "uToLight", "uLightColor", "uAmbient", "uFogColor",
+                      "uFogRange", "uPicture"});
 }
+
+void SetUniforms(const GlProgram& variant, const MeshDrawer::View& view) {
+    const LightingSettings& lighting = *view.lighting;
+    glUniformMatrix4fv(variant.Uniform(kViewProjection), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(variant.Uniform(kCameraPosition), 1, glm::value_ptr(view.cameraPosition));
+    const glm::vec3 toLightDirection = -glm::normalize(lighting.lightDirection);
+    glUniform3fv(variant.Uniform(kToLight), 1, glm::value_ptr(toLightDirection));
+    glUniform3fv(variant.Uniform(kLightColor), 1, glm::value_ptr(lighting.lightColor));
+    glUniform3fv(variant.Uniform(kAmbient), 1, glm::value_ptr(lighting.ambientColor));
+    glUniform3fv(variant.Uniform(kFogColor), 1, glm::value_ptr(lighting.fogColor));
+    glUniform2f(variant.Uniform(kFogRange), lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f));
+    glUniform1i(variant.Uniform(kPicture), 0);
+}
+
+}  // namespace
 
 // In the order of kSolid, kPicture, kCutout, kDisc.
 MeshDrawer::MeshDrawer()
-    : m_variants{std::make_unique<Variant>("mesh", ""), std::make_unique<Variant>("mesh/picture", "#define PICTURE\n"),
-                 std::make_unique<Variant>("mesh/cutout", "#define PICTURE\n#define CUTOUT\n"),
-                 std::make_unique<Variant>("mesh/disc", "#define DISC\n")} {
+    : m_variants{Variant("mesh", ""), Variant("mesh/picture", "#define PICTURE\n"),
+                 Variant("mesh/cutout", "#define PICTURE\n#define CUTOUT\n"), Variant("mesh/disc", "#define DISC\n")} {
     for (size_t i = 0; i < m_meshes.size(); ++i) m_meshes[i] = std::make_unique<GlMesh>(static_cast<PrimitiveMesh>(i));
 }
 
@@ -133,19 +151,6 @@ void MeshDrawer::Upload(const SceneBatcher& scene) {
     const std::vector<MeshInstance>& instances = scene.Instances();
     if (instances.empty()) return;
     m_instances.Upload(std::span(instances));
-}
-
-void MeshDrawer::Variant::SetUniforms(const View& view) const {
-    const LightingSettings& lighting = *view.lighting;
-    glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(cameraPosition, 1, glm::value_ptr(view.cameraPosition));
-    const glm::vec3 toLightDirection = -glm::normalize(lighting.lightDirection);
-    glUniform3fv(toLight, 1, glm::value_ptr(toLightDirection));
-    glUniform3fv(lightColor, 1, glm::value_ptr(lighting.lightColor));
-    glUniform3fv(ambient, 1, glm::value_ptr(lighting.ambientColor));
-    glUniform3fv(fogColor, 1, glm::value_ptr(lighting.fogColor));
-    glUniform2f(fogRange, lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f));
-    glUniform1i(picture, 0);
 }
 
 size_t MeshDrawer::VariantOf(const MeshBatch& batch) {
@@ -169,11 +174,11 @@ void MeshDrawer::Draw(GlState& state, GlTextureCache& textures, const SceneBatch
     for (const MeshBatch& batch : scene.Batches()) {
         if ((batch.pass == BatchPass::Opaque) != opaque) continue;
         const size_t look = VariantOf(batch);
-        const Variant& variant = *m_variants[look];
-        if (!variant.program.Valid()) continue;
-        state.UseProgram(variant.program.Id());
+        const GlProgram& variant = m_variants[look];
+        if (!variant.Valid()) continue;
+        state.UseProgram(variant.Id());
         if (!prepared[look]) {
-            variant.SetUniforms(view);
+            SetUniforms(variant, view);
             prepared[look] = true;
         }
         if (batch.picture) state.BindTexture(textures.Get(*batch.picture));
@@ -203,10 +208,10 @@ void MeshDrawer::Warm(GlState& state, GlTextureCache& textures) {
     const LightingSettings lighting;
     const View view{glm::mat4(1.0f), glm::vec3(0.0f), &lighting};
     state.BindTexture(textures.White());
-    for (const auto& variant : m_variants) {
-        if (!variant->program.Valid()) continue;
-        state.UseProgram(variant->program.Id());
-        variant->SetUniforms(view);
+    for (const GlProgram& variant : m_variants) {
+        if (!variant.Valid()) continue;
+        state.UseProgram(variant.Id());
+        SetUniforms(variant, view);
         for (const PrimitiveMesh mesh : {PrimitiveMesh::Box, PrimitiveMesh::Quad})
             for (const bool opaque : {true, false})
                 for (const uint32_t first : {0u, 1u})

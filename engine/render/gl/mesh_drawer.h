@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 namespace engine {
 
@@ -39,29 +40,16 @@ public:
     void DrawOpaque(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view);
     void DrawBlended(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view);
 
-private:
-    // A variant of the mesh shader and where its uniforms are.
-    struct Variant {
-        Variant(const char* name, const char* defines);
-        void SetUniforms(const View& view) const;
+    std::span<const GlProgram> Programs() const { return m_variants; }
 
-        GlProgram program;
-        GLint viewProjection = -1;
-        GLint cameraPosition = -1;
-        GLint toLight = -1;
-        GLint lightColor = -1;
-        GLint ambient = -1;
-        GLint fogColor = -1;
-        GLint fogRange = -1;
-        GLint picture = -1;
-    };
+private:
     static constexpr size_t kSolid = 0, kPicture = 1, kCutout = 2, kDisc = 3, kVariants = 4;
     static size_t VariantOf(const MeshBatch& batch);
 
     void Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view, bool opaque);
     void DrawBatch(GlState& state, const MeshBatch& batch, bool opaque);
 
-    std::array<std::unique_ptr<Variant>, kVariants> m_variants;
+    std::array<GlProgram, kVariants> m_variants;
     std::array<std::unique_ptr<GlMesh>, 6> m_meshes;
     GlStreamBuffer m_instances{GL_ARRAY_BUFFER};
 };

@@ -27,11 +27,11 @@ void main() {
 }
 )";
 
+enum Uniform : size_t { kHorizon, kTop };
+
 }  // namespace
 
-SkyDrawer::SkyDrawer() : m_program("sky", kVertex, kFragment) {
-    m_horizon = m_program.Uniform("uHorizon");
-    m_top = m_program.Uniform("uTop");
+SkyDrawer::SkyDrawer() : m_program("sky", kVertex, kFragment, "", {"uHorizon", "uTop"}) {
     glGenVertexArrays(1, &m_vertexArray);
 }
 
@@ -43,8 +43,8 @@ void SkyDrawer::Draw(GlState& state, const LightingSettings& lighting) {
     state.SetDepth(true, false);
     state.SetCulling(false);
     state.UseProgram(m_program.Id());
-    glUniform3fv(m_horizon, 1, glm::value_ptr(lighting.skyHorizonColor));
-    glUniform3fv(m_top, 1, glm::value_ptr(lighting.skyTopColor));
+    glUniform3fv(m_program.Uniform(kHorizon), 1, glm::value_ptr(lighting.skyHorizonColor));
+    glUniform3fv(m_program.Uniform(kTop), 1, glm::value_ptr(lighting.skyTopColor));
     glBindVertexArray(m_vertexArray);
     state.DrawTriangleArray(3);
 }

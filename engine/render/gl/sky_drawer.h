@@ -7,6 +7,8 @@
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/scene_lighting.h"
 
+#include <span>
+
 namespace engine {
 
 class SkyDrawer {
@@ -16,12 +18,11 @@ public:
     SkyDrawer(const SkyDrawer&) = delete;
     SkyDrawer& operator=(const SkyDrawer&) = delete;
 
+    std::span<const GlProgram> Programs() const { return {&m_program, 1}; }
     void Draw(GlState& state, const LightingSettings& lighting);
 
 private:
     GlProgram m_program;
-    GLint m_horizon = -1;
-    GLint m_top = -1;
     GLuint m_vertexArray = 0;  // empty: the corners come from the vertex index
 };
 

@@ -5,6 +5,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <optional>
+
 using namespace engine;
 
 namespace {
@@ -56,6 +62,78 @@ TEST_F(Batcher2DTest, AQuadWithAClipRectangleDrawsOnlyInsideIt) {
     EXPECT_TRUE(Near(Mean(22, 82, 16, 150), {0, 0, 0}));    // left of the clip, inside the quad
     EXPECT_TRUE(Near(Mean(40, 152, 60, 80), {0, 0, 0}));    // above it
     EXPECT_TRUE(Near(Mean(102, 100, 50, 50), {0, 0, 0}));   // right of it
+}
+
+TEST_F(Batcher2DTest, EachCommandDrawsInsideItsOwnClipRectangleOrUnclipped) {
+    // Three quads over the whole frame, each cut to its own clip or none, drawn one after the
+    // other: red left, green right, then blue unclipped under them at the top only.
+    const struct {
+        std::optional<RectInt> clip;
+        glm::vec2 min, max;
+        Color32 color;
+    } quads[] = {
+        {RectInt{10, 10, 60, 100}, {0, 0}, {180, 240}, {255, 0, 0, 255}},
+        {RectInt{100, 10, 60, 100}, {0, 0}, {180, 240}, {0, 255, 0, 255}},
+        {std::nullopt, {0, 250}, {180, 320}, {0, 0, 255, 255}},
+        {RectInt{10, 130, 160, 40}, {0, 0}, {180, 240}, {255, 0, 0, 255}},
+    };
+    for (const auto& quad : quads) {
+        DrawCommand command;
+        command.clip = quad.clip;
+        AddQuad(quad.min, quad.max, quad.color, command);
+    }
+    Draw();
+    EXPECT_TRUE(Near(Mean(12, 12, 56, 96), {1, 0, 0}));
+    EXPECT_TRUE(Near(Mean(102, 12, 56, 96), {0, 1, 0}));
+    EXPECT_TRUE(Near(Mean(72, 12, 26, 96), {0, 0, 0}));  // between the two clips
+    EXPECT_TRUE(Near(Mean(0, 252, kWidth, 66), {0, 0, 1}));
+    EXPECT_TRUE(Near(Mean(12, 132, 156, 36), {1, 0, 0}));  // a clip again after none
+    EXPECT_TRUE(Near(Mean(0, 180, kWidth, 60), {0, 0, 0}));
+}
+
+TEST_F(Batcher2DTest, APictureMadeWhereAFreedOneWasShowsItselfNotTheOldCopy) {
+    // Both pictures live in the same bytes, so the second one has the first one's address.
+    alignas(Texture2D) static std::byte storage[sizeof(Texture2D)];
+    const auto plain = [](Color32 color) {
+        std::shared_ptr<Texture2D> picture(new (storage) Texture2D(4, 4), [](Texture2D* gone) { gone->~Texture2D(); });
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, ToColor(color));
+        return picture;
+    };
+    DrawCommand command;
+    command.texture = plain({255, 0, 0, 255});
+    const Texture2D* first = command.texture.get();
+    AddQuad({0, 0}, {kWidth, kHeight}, {255, 255, 255, 255}, command);
+    Draw();
+    EXPECT_TRUE(Near(Mean(0, 0, kWidth, kHeight), {1, 0, 0}));
+
+    list.commands.back().texture.reset();
+    command.texture.reset();
+    list.commands.back().texture = plain({0, 255, 0, 255});
+    ASSERT_EQ(list.commands.back().texture.get(), first);
+    Draw();
+    EXPECT_TRUE(Near(Mean(0, 0, kWidth, kHeight), {0, 1, 0}));
+}
+
+TEST_F(Batcher2DTest, AFinePictureDrawnSmallAveragesItsTexelsWithoutShimmer) {
+    // Black and white texels in a checkerboard, drawn 6.4 times smaller: every pixel shows the
+    // board's mean grey, not whichever texel it happens to hit.
+    auto board = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) board->SetPixel(x, y, (x + y) % 2 ? glm::vec4(1) : glm::vec4(0, 0, 0, 1));
+    DrawCommand command;
+    command.texture = board;
+    AddQuad({20, 20}, {30, 30}, {255, 255, 255, 255}, command);
+    Draw();
+    float darkest = 1.0f;
+    float brightest = 0.0f;
+    for (int y = 20; y < 30; ++y)
+        for (int x = 20; x < 30; ++x) {
+            darkest = std::min(darkest, Pixel(x, y).x);
+            brightest = std::max(brightest, Pixel(x, y).x);
+        }
+    EXPECT_GT(darkest, 0.4f);
+    EXPECT_LT(brightest, 0.6f);
 }
 
 TEST_F(Batcher2DTest, CommandsOfEqualStateMergeIntoOneDrawAndAChangeOfStateStartsAnother) {

@@ -5,8 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/gl_window.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 
 #include "engine/input/input.h"
 
@@ -43,7 +43,7 @@ protected:
     // loaded, so what it keeps for the process is told apart from our own leaks.
     inline static engine::GlWindow* s_window = nullptr;
     engine::World world;
-    std::optional<engine::GlRenderer> renderer;
+    std::optional<engine::Renderer> renderer;
     std::optional<engine::Texture2D> frame;
 };
 

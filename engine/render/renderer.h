@@ -1,0 +1,59 @@
+#pragma once
+// Renderer: draws a world into a viewport of the current drawing surface. Every enabled camera
+// without a target texture draws in ascending depth: its meshes, shadows and particles in its
+// culling mask over the sky gradient (which stands for a camera's background colour), then the
+// UI standing in the world that it sees; the UI's screen list goes over everything. The UI is
+// laid out for the input's screen size, which the viewport shows scaled. A steady frame
+// allocates nothing. Needs a current OpenGL ES 3.0 context for its whole life; the GL code
+// stays behind this header, in engine/render/gl/.
+
+#include "engine/render/frame_stats.h"
+#include "engine/render/texture2d.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GlRenderer;
+class World;
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // False when the driver rejected one of the shaders: the frames would come out wrong or
+    // black. Problem() then holds the driver's message.
+    bool Valid() const;
+    const std::string& Problem() const;
+
+    // Clears the whole surface to black (the bars beside the viewport) once, then draws the
+    // world into the viewport.
+    void RenderFrame(World& world, RectInt viewport);
+    // After the surface has shown the frame: the frame before it is waited for, so that no
+    // more than two frames are ever queued to the driver.
+    void FrameShown();
+    // The frames asked of the driver that it has not finished yet.
+    int FramesInFlight() const;
+    // Waits until everything asked of the driver is drawn.
+    void Finish() const;
+
+    FrameStats LastFrameStats() const;
+    // The pixels of the last frame's viewport, bottom row first.
+    Texture2D ReadViewport() const;
+
+private:
+    std::unique_ptr<GlRenderer> m_gl;
+};
+
+// Each shader source a renderer made afterwards compiles passes through `edit` first, with the
+// name of its program ("mesh/picture", "2D", "sky"). Tests break a shader this way; empty: the
+// sources as written.
+void SetShaderSourceEdit(std::function<void(std::string_view program, std::string& source)> edit);
+
+}  // namespace engine
