@@ -38,7 +38,7 @@ std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report
     }
     std::string error;
     auto page = std::make_unique<PagePlay>();
-    page->canvas = engine::WebCanvas::Open(kCanvas, error);
+    page->canvas = engine::WebCanvas::Open(kCanvas, {WindowRun::kScreenWidth, WindowRun::kScreenHeight}, error);
     if (page->canvas) page->session = GameSession::Start(options, report, error);
     if (!page->session) {
         std::fprintf(stderr, "cooking-runner: %s\n", error.c_str());

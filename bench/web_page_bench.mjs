@@ -1,23 +1,29 @@
 // The browser build measured in headless Chromium (SwiftShader's WebGL 2 on the processor),
-// beside the desktop build's offscreen frame in the same run: what a player downloads, raw and
-// gzip-compressed; the time from the page's load to its first drawn frame; and the frame time
-// of a level's frame drawn at 1080 x 1920, waited for until the picture is finished, as
-// render_bench's BM_DrawnLevelFrame does natively with Mesa's llvmpipe.
+// beside the desktop build's offscreen frame in the same run: the bytes a first visit transfers;
+// from the navigation, the loading layer's first paint, the "Tap to play" offer, the first drawn
+// frame after a tap at once and the start screen, on loopback and on a link throttled to
+// 9 Mbit/s with 170 ms of round trip, each the median of several loads without cache; and the
+// frame time of a level's frame drawn at 1080 x 1920 and on a 390 x 844 phone at 3x, waited for
+// until the picture is finished, as render_bench's BM_DrawnLevelFrame does natively with
+// Mesa's llvmpipe.
 // Usage: node bench/web_page_bench.mjs [WEB_DIR] [RENDER_BENCH]  (default build-web, build/bin/render_bench)
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
-import { launchBrowser, openPhonePage, phoneViewport } from '../tests/web/browser.mjs';
+import { launchBrowser, openPhonePage, phoneViewport, tapToPlay } from '../tests/web/browser.mjs';
 import { serveFolder } from '../tests/web/static_server.mjs';
 
 const [webDir = 'build-web', renderBench = 'build/bin/render_bench'] = process.argv.slice(2);
 const kLoads = 5;
 const kMeasuredFrames = 300;
+const kLinks = {
+  loopback: null,
+  '9 Mbit/s, 170 ms': { offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 },
+};
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
 
 // Before the page's own scripts: the time each animation frame takes, until the picture it
 // drew is finished (a one-pixel read waits for the GPU), and the end of the first frame that drew.
@@ -54,64 +60,73 @@ function timeFrames() {
   });
 }
 
-function downloadSizes() {
-  const files = ['index.html', 'cooking-runner.js', 'cooking-runner.wasm', 'cooking-runner.data'];
-  let raw = 0;
-  let compressed = 0;
-  for (const file of files) {
-    const bytes = readFileSync(path.join(webDir, file));
-    raw += bytes.length;
-    compressed += gzipSync(bytes, { level: 9 }).length;
-  }
-  return { raw, compressed };
-}
-
-async function firstFrameTimes(browser, url) {
-  const times = [];
-  for (let load = 0; load < kLoads; ++load) {
-    const context = await browser.createBrowserContext();
-    const { page, waitForLine } = await openPhonePage(context, phoneViewport(390, 844, 2));
-    await page.setCacheEnabled(false);
-    await page.evaluateOnNewDocument(timeFrames);
-    await page.goto(url);
-    await waitForLine((line) => line.startsWith('[info] Music: bgm_menu'));
-    times.push(await page.evaluate(() => window.firstDrawnFrame));
-    await page.close();
-    await context.close();
-  }
-  return times;
-}
-
-async function levelFrameTime(browser, url) {
-  const { page, waitForLine } = await openPhonePage(browser, { width: 1080, height: 1920, deviceScaleFactor: 1 });
+// One first visit: a fresh profile's page on the link, tapped as soon as it offers to play.
+async function firstVisit(browser, url, link) {
+  const context = await browser.createBrowserContext();
+  const { page, waitForLine } = await openPhonePage(context, phoneViewport(390, 844, 3));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  if (link) await cdp.send('Network.emulateNetworkConditions', link);
+  let transferred = 0;
+  cdp.on('Network.loadingFinished', (event) => { transferred += event.encodedDataLength; });
   await page.evaluateOnNewDocument(timeFrames);
   await page.goto(url);
+  await tapToPlay(page, 600000);
+  const offered = await page.evaluate(() => performance.now());
+  await waitForLine((line) => line.startsWith('[info] Music: bgm_menu'), 600000);
+  const times = await page.evaluate(() => ({
+    paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+    frame: window.firstDrawnFrame,
+    start: performance.now(),
+  }));
+  await page.close();
+  await context.close();
+  return { ...times, offered, transferred };
+}
+
+async function firstVisits(browser, url, name, link) {
+  const visits = [];
+  for (let load = 0; load < kLoads; ++load) visits.push(await firstVisit(browser, url, link));
+  const of = (key) => median(visits.map((visit) => visit[key]));
+  console.log(`${name}: ${megabytes(of('transferred'))} transferred; loading layer painted ${of('paint').toFixed(0)} ms, ` +
+    `"Tap to play" ${seconds(of('offered'))}, first drawn frame ${seconds(of('frame'))}, start screen ${seconds(of('start'))} ` +
+    `(medians of ${kLoads} first visits)`);
+}
+
+async function levelFrameTime(browser, url, viewport) {
+  const { page, waitForLine } = await openPhonePage(browser, viewport);
+  await page.evaluateOnNewDocument(timeFrames);
+  await page.goto(url);
+  await tapToPlay(page);
   await waitForLine((line) => line.startsWith('[info] Music: bgm_kitchen'), 120000);
+  const buffer = await page.evaluate(() => [canvas.width, canvas.height]);
   await page.evaluate(() => { window.measuring = true; });
   await page.waitForFunction((count) => window.frameTimes.length >= count, { timeout: 600000 }, kMeasuredFrames);
   const times = await page.evaluate(() => window.frameTimes);
   await page.close();
-  return median(times);
+  return { ms: median(times), buffer };
 }
 
 function nativeFrameTime() {
-  // It keeps its last frame as a PNG in its working folder.
   const output = execFileSync(path.resolve(renderBench), ['--benchmark_filter=BM_DrawnLevelFrame', '--benchmark_format=json'],
     { cwd: tmpdir(), encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
   return JSON.parse(output).benchmarks[0].median_ms;
 }
 
-const sizes = downloadSizes();
-console.log(`download: ${megabytes(sizes.raw)}, ${megabytes(sizes.compressed)} with gzip -9`);
 const server = await serveFolder(webDir);
 const browser = await launchBrowser();
 try {
   const base = `http://127.0.0.1:${server.address().port}/`;
-  const first = await firstFrameTimes(browser, `${base}?seed=1`);
-  console.log(`page load to the first drawn frame: median ${median(first).toFixed(0)} ms of ${kLoads} loads (${first.map((t) => t.toFixed(0)).join(', ')})`);
-  const web = await levelFrameTime(browser, `${base}?autoplay=perfect&seed=1&fixed-step`);
-  console.log(`a level frame at 1080 x 1920: median ${web.toFixed(1)} ms in the browser (SwiftShader WebGL 2), ` +
-    `${nativeFrameTime().toFixed(1)} ms native (llvmpipe GLES 3, render_bench)`);
+  for (const [name, link] of Object.entries(kLinks)) await firstVisits(browser, `${base}?seed=1`, name, link);
+  const level = `${base}?autoplay=perfect&seed=1&fixed-step`;
+  const native = nativeFrameTime();
+  for (const [name, viewport] of [['1080 x 1920 at 1x', { width: 1080, height: 1920, deviceScaleFactor: 1 }],
+    ['a 390 x 844 phone at 3x', phoneViewport(390, 844, 3)]]) {
+    const web = await levelFrameTime(browser, level, viewport);
+    console.log(`a level frame, ${name} (drawing buffer ${web.buffer.join(' x ')}): median ${web.ms.toFixed(1)} ms in the browser ` +
+      `(SwiftShader WebGL 2), ${native.toFixed(1)} ms native at 1080 x 1920 (llvmpipe GLES 3, render_bench): ${(web.ms / native).toFixed(2)}x`);
+  }
 } finally {
   await browser.close();
   server.close();

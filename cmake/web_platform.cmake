@@ -31,8 +31,7 @@ set(COOKING_RUNTIME_ASSETS /assets)
 set(COOKING_WEB_BAKED_DIR "" CACHE PATH "The desktop build's baked folder, preloaded as /baked")
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-# The page that plays it.
-configure_file(${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+find_program(COOKING_NODE node REQUIRED)
 
 # One .js + .wasm that runs in a page and, with --headless, under node.
 function(cooking_web_executable target)
@@ -46,4 +45,10 @@ function(cooking_web_executable target)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 ${preload} "SHELL:--extern-pre-js ${setup}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${setup} ${COOKING_WEB_STORAGE} ${preloaded})
+  # The page that plays it, written with what the link made (a change to it links again).
+  set(page_dir ${CMAKE_SOURCE_DIR}/app/web)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_dir}/index.html ${page_dir}/finish_page.mjs)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${COOKING_NODE} ${page_dir}/finish_page.mjs ${page_dir}/index.html ${CMAKE_BINARY_DIR}
+    VERBATIM)
 endfunction()

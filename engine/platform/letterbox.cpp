@@ -25,4 +25,11 @@ glm::vec2 Letterbox::ToLogical(glm::vec2 windowPoint, glm::ivec2 windowSize) con
 
 float Letterbox::LogicalDpi(float displayDpi) const { return displayDpi > 0.0f ? displayDpi / m_scale : 0.0f; }
 
+float Letterbox::CappedPixelRatio(glm::ivec2 logicalSize, glm::vec2 pageSize, float devicePixelRatio) {
+    const glm::vec2 logical(glm::max(logicalSize, glm::ivec2(1)));
+    const float pageToScreen = std::min(pageSize.x / logical.x, pageSize.y / logical.y);
+    if (!(pageToScreen > 0.0f)) return devicePixelRatio;
+    return std::min(devicePixelRatio, 1.0f / pageToScreen);
+}
+
 }  // namespace engine

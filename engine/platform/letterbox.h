@@ -13,17 +13,17 @@ class Letterbox {
 public:
     Letterbox(glm::ivec2 logicalSize, glm::ivec2 drawableSize);
 
-    glm::ivec2 LogicalSize() const { return m_logical; }
     // Where the logical screen is drawn, in drawable pixels, origin bottom left.
     RectInt Viewport() const { return m_viewport; }
-    // Drawable pixels per logical pixel.
-    float Scale() const { return m_scale; }
-
     // A point of a window of `windowSize` (the system's window units, origin top left) in
     // logical pixels, origin bottom left, held inside the logical screen.
     glm::vec2 ToLogical(glm::vec2 windowPoint, glm::ivec2 windowSize) const;
     // A display's dots per inch in logical pixels per inch; 0 (not known) stays 0.
     float LogicalDpi(float displayDpi) const;
+
+    // Drawing pixels per page (CSS) pixel for a page of `pageSize`: the device's pixel ratio, but
+    // never more than draws the letterboxed logical screen at one drawing pixel per logical pixel.
+    static float CappedPixelRatio(glm::ivec2 logicalSize, glm::vec2 pageSize, float devicePixelRatio);
 
 private:
     glm::ivec2 m_logical;

@@ -1,6 +1,7 @@
 #include "engine/platform/web_canvas.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/letterbox.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -54,7 +55,7 @@ void Listen(const char* selector, WebCanvas* canvas) {
 
 bool WebCanvas::OnPage(const std::string& selector) { return HasElement(selector.c_str()); }
 
-std::unique_ptr<WebCanvas> WebCanvas::Open(const std::string& selector, std::string& error) {
+std::unique_ptr<WebCanvas> WebCanvas::Open(const std::string& selector, glm::ivec2 logicalScreen, std::string& error) {
     if (!OnPage(selector)) {
         error = "no page with the canvas " + selector + " to draw on";
         return nullptr;
@@ -73,7 +74,7 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const std::string& selector, std::str
         return nullptr;
     }
     emscripten_webgl_make_context_current(context);
-    std::unique_ptr<WebCanvas> canvas(new WebCanvas(selector, static_cast<int>(context), PrimaryPointerIsCoarse()));
+    std::unique_ptr<WebCanvas> canvas(new WebCanvas(selector, static_cast<int>(context), logicalScreen, PrimaryPointerIsCoarse()));
     canvas->FitToPage();
     Listen(selector.c_str(), canvas.get());
     return canvas;
@@ -106,7 +107,9 @@ void WebCanvas::FitToPage() {
     double width = 0.0;
     double height = 0.0;
     emscripten_get_element_css_size(m_selector.c_str(), &width, &height);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    m_pixelRatio = Letterbox::CappedPixelRatio(m_logicalScreen, {static_cast<float>(width), static_cast<float>(height)},
+                                               static_cast<float>(emscripten_get_device_pixel_ratio()));
+    const double ratio = m_pixelRatio;
     const glm::ivec2 size(std::max(1L, std::lround(width * ratio)), std::max(1L, std::lround(height * ratio)));
     if (size != DrawableSize()) emscripten_set_canvas_element_size(m_selector.c_str(), size.x, size.y);
 }
@@ -120,7 +123,7 @@ glm::ivec2 WebCanvas::DrawableSize() const {
 
 float WebCanvas::Dpi() const {
     const float perCssPixel = m_touchScreen ? kTouchCssPixelsPerInch : kDesktopCssPixelsPerInch;
-    return perCssPixel * static_cast<float>(emscripten_get_device_pixel_ratio());
+    return perCssPixel * m_pixelRatio;
 }
 
 }  // namespace engine

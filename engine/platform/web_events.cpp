@@ -27,18 +27,25 @@ std::optional<KeyCode> KeyOf(const char* code) {
     return std::nullopt;
 }
 
-// A gesture (the end of a touch, a click, a key) lets the page's sound play: every OpenAL
-// context the browser holds suspended is resumed. Emscripten's OpenAL tries once, on the first
-// touch's start, which not every browser counts as a gesture.
-void UnlockSound() {
+// The page's "Tap to play" calls Module.unlockSound() from inside its tap, the gesture that lets
+// the page's sound play: every OpenAL context the browser holds suspended is resumed. It marks
+// the tap in Module.tappedToPlay; the game holds until then.
+void OfferSoundUnlock() {
     EM_ASM({
-        if (typeof AL === 'undefined') return;
-        for (const id in AL.contexts) {
-            const context = AL.contexts[id];
-            if (context && context.audioCtx.state === 'suspended') context.audioCtx.resume();
-        }
+        Module['unlockSound'] = function() {
+            if (typeof AL === 'undefined') return;
+            for (const id in AL.contexts) {
+                const context = AL.contexts[id];
+                if (context && context.audioCtx.state === 'suspended') context.audioCtx.resume();
+            }
+        };
     });
 }
+
+EM_JS(int, TappedToPlay, (), { return !!Module['tappedToPlay']; });
+
+// The same test as the page's hint: a touch screen held sideways.
+EM_JS(int, TurnedSideways, (), { return matchMedia('(orientation: landscape) and (pointer: coarse)').matches; });
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* userData) {
     if (type != EMSCRIPTEN_EVENT_MOUSEMOVE && event->button != 0) return EM_FALSE;
@@ -47,7 +54,6 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* userData) {
                                                                         : WebEvents::Action::Move;
     const glm::vec2 at(static_cast<float>(event->clientX), static_cast<float>(event->clientY));
     Events(userData).Pointer(action, PointerFeed::Device::Mouse, 0, at);
-    if (action == WebEvents::Action::Up) UnlockSound();
     return EM_TRUE;
 }
 
@@ -61,13 +67,11 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
         const glm::vec2 at(static_cast<float>(touch.clientX), static_cast<float>(touch.clientY));
         Events(userData).Pointer(action, PointerFeed::Device::Finger, touch.identifier, at);
     }
-    if (type == EMSCRIPTEN_EVENT_TOUCHEND) UnlockSound();
     // Handled: the page neither scrolls nor zooms, nor makes mouse events of the touch.
     return EM_TRUE;
 }
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* userData) {
-    UnlockSound();
     const std::optional<KeyCode> key = KeyOf(event->code);
     if (!key || event->repeat) return EM_FALSE;
     Events(userData).Key(*key);
@@ -98,6 +102,7 @@ void Listen(const char* canvas, WebEvents* events) {
 }  // namespace
 
 WebEvents::WebEvents(const WebCanvas& canvas) : m_canvas(canvas) {
+    OfferSoundUnlock();
     Listen(canvas.Selector().c_str(), this);
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) m_hidden = visibility.hidden;
@@ -115,6 +120,8 @@ void WebEvents::SetHidden(bool hidden) {
 }
 
 void WebEvents::Pump(Input& input, const Letterbox& letterbox) {
+    m_waitingForTap = !TappedToPlay();
+    m_turned = TurnedSideways();
     const WebCanvas::CssRect canvas = m_canvas.PlaceOnPage();
     const glm::ivec2 cssSize(glm::round(canvas.size));
     for (const PointerEvent& event : m_pointerEvents) {
@@ -128,8 +135,8 @@ void WebEvents::Pump(Input& input, const Letterbox& letterbox) {
     m_pointerEvents.clear();
     for (const KeyCode key : m_keys) input.PressKey(key);
     m_keys.clear();
-    // A finger held as the page goes away is lifted: it comes back to a pointer at rest.
-    if (m_hidden) m_pointer.Lift(input);
+    // A finger held as the game pauses is lifted: it comes back to a pointer at rest.
+    if (ApplicationPaused()) m_pointer.Lift(input);
 }
 
 }  // namespace engine

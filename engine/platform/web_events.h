@@ -2,10 +2,11 @@
 // WebEvents: the page's events turned into the engine's Input and the application's lifecycle,
 // as SdlEvents does for a desktop window. The first finger on the canvas and the left mouse
 // button are the one pointer; positions land in the letterbox's logical pixels. Touches on the
-// canvas never scroll or zoom the page. The M and Enter keys go in as key presses. The page
-// becoming hidden pauses the application until it is shown again; the browser then calls no
-// frames, so the listener hears of it at once. Browsers keep sound locked until a gesture: every
-// tap, click or key until it plays tries to unlock it.
+// canvas never scroll or zoom the page. The M and Enter keys go in as key presses. The
+// application is paused until the page's "Tap to play" layer has been tapped (that tap unlocks
+// the sound, which browsers keep locked until a gesture), while a phone is held sideways (the page
+// shows its hint to turn it) and while the page is hidden; a hidden page gets no frames, so the
+// listener hears of that at once.
 
 #include "engine/platform/platform_events.h"
 #include "engine/platform/pointer_feed.h"
@@ -32,7 +33,7 @@ public:
     void WaitForEvent(int) override {}
     // A page is closed by the browser, never by the game.
     bool QuitRequested() const override { return false; }
-    bool ApplicationPaused() const override { return m_hidden; }
+    bool ApplicationPaused() const override { return m_hidden || m_waitingForTap || m_turned; }
 
     // Called when the page is hidden or shown again.
     void SetVisibilityListener(std::function<void()> listener) { m_visibilityListener = std::move(listener); }
@@ -56,6 +57,8 @@ private:
     std::vector<PointerEvent> m_pointerEvents;
     std::vector<KeyCode> m_keys;
     bool m_hidden = false;
+    bool m_waitingForTap = true;
+    bool m_turned = false;
     std::function<void()> m_visibilityListener;
 };
 

@@ -148,3 +148,19 @@ function readStoredFiles(name) {
     };
   });
 }
+
+// The player's first tap, on the page's "Tap to play" layer once the game has loaded (the game
+// holds until then), through an `evaluate` of openPhonePage (puppeteer's own waits would count
+// as gestures and unlock the sound before the tap); resolves when the layer has gone. A touch on
+// a phone's page, else a click.
+export async function tapToPlay(page, evaluate, timeoutMs = 120000) {
+  const [x, y] = await waitForPage(evaluate, `() => {
+    const play = document.getElementById('play');
+    if (play.hidden) return null;
+    const box = play.getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  }`, timeoutMs);
+  if (page.viewport()?.hasTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+  await waitForPage(evaluate, "() => document.getElementById('loading').hidden", timeoutMs);
+}

@@ -1,19 +1,24 @@
 // The page plays in its canvas in headless Chromium, driven through the browser's own input
-// protocol as a phone's finger: the start screen drawn with WebGL 2 in the letterboxed 9:16
-// screen, a tap that starts the level and unlocks the sound, a slide that takes the chef into a
-// lane of pickups, the sound key, the page hidden and shown again, the page turned to landscape,
-// and a tap on the finish screen's button that ends the level with its report line.
+// protocol as a phone's finger: the first tap, on the "Tap to play" layer, unlocks the sound and
+// touches nothing of the game; the start screen drawn with WebGL 2 in the letterboxed 9:16
+// screen, a tap that starts the level, a slide that takes the chef into a lane of pickups, the
+// sound key, the page hidden and shown again, the phone turned sideways (a hint over a paused
+// game), a desktop's wide page letterboxed, and a tap on the finish screen's button that ends
+// the level with its report line.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { animationFrames, launchBrowser, openPhonePage, phoneViewport, storedFiles, waitForPage, waitForStoredFiles } from './browser.mjs';
+import { animationFrames, launchBrowser, openPhonePage, phoneViewport, storedFiles, tapToPlay, waitForPage, waitForStoredFiles } from './browser.mjs';
 import { reportLines } from './desktop_run.mjs';
 import { decodePng } from './png.mjs';
 import { serveFolder } from './static_server.mjs';
 
 // 180 x 320 CSS pixels at a pixel ratio of 1.5: a 270 x 480 canvas, small for SwiftShader.
 const portrait = phoneViewport(180, 320, 1.5);
-const landscape = phoneViewport(320, 180, 1.5);
+const sideways = phoneViewport(320, 180, 1.5);
+const desktopWide = { width: 320, height: 180, deviceScaleFactor: 1.5 };
 const seed = 3;
+// The start screen's Sound button, top left, in CSS pixels of the portrait page.
+const soundButton = [24, 15];
 
 // Colours quantised to 32 levels a channel, counted inside a region of a screenshot.
 function distinctColours(image, { left = 0, top = 0, right = image.width, bottom = image.height } = {}) {
@@ -78,7 +83,19 @@ test('a finger plays a level on the canvas', async (t) => {
     const soundStates = () => evaluate('window.audioContexts.map((context) => context.state)');
     const canvasSize = () => evaluate('[canvas.width, canvas.height]');
 
-    await t.test('the start screen fills the canvas at the pixel ratio', async () => {
+    await t.test('the first tap, on the layer over the Sound button, unlocks the sound and leaves it on', async () => {
+      await waitForPage(evaluate, "() => !document.getElementById('play').hidden", 120000);
+      const before = await soundStates();
+      assert.ok(before.length > 0 && before.every((state) => state === 'suspended'), `no sound before a gesture: ${before}`);
+      // The game holds under the layer: nothing of the boot has played yet.
+      assert.ok(!lines.some((line) => line.startsWith('[info] Music:')), lines.join('\n'));
+      // Where the start screen's Sound button will be: the layer takes the tap, the game never sees it.
+      await page.touchscreen.tap(...soundButton);
+      await waitForPage(evaluate, "() => document.getElementById('loading').hidden");
+      await waitForPage(evaluate, "() => window.audioContexts.every((context) => context.state === 'running')");
+    });
+
+    await t.test('the start screen fills the canvas at the pixel ratio, with its music playing', async () => {
       await waitForLine((line) => line.startsWith('[info] Music: bgm_menu'));
       await animationFrames(evaluate, 60);  // the fade from black is over
       assert.deepEqual(await canvasSize(), [270, 480]);
@@ -89,13 +106,14 @@ test('a finger plays a level on the canvas', async (t) => {
       assert.ok(!isBlack(start.pixel(2, 2)) && !isBlack(start.pixel(267, 477)));
       const [r, g, b] = start.pixel(135, 30);
       assert.ok(r > 200 && r >= g && g >= b, `the sky is warm: ${[r, g, b]}`);
+      // The first tap switched nothing: the sound was never stored as off.
+      const prefs = (await storedFiles(evaluate))['/data/prefs.json']?.text ?? '';
+      assert.ok(!/"SOUND_ON_KEY": 0\b/.test(prefs), prefs);
+      assert.ok(!lines.some((line) => line.startsWith('[info] Music: bgm_kitchen')), 'the level has not started');
     });
 
-    await t.test('a tap starts the level and unlocks the sound', async () => {
-      const before = await soundStates();
-      assert.ok(before.length > 0 && before.every((state) => state === 'suspended'), `no sound before a gesture: ${before}`);
+    await t.test('a tap on the start screen starts the level', async () => {
       await tapUntil(page, evaluate, 90, 160, waitForLine((line) => line.startsWith('[info] Music: bgm_kitchen')));
-      await waitForPage(evaluate, "() => window.audioContexts.every((context) => context.state === 'running')");
     });
 
     await t.test('a slide takes the chef into the left lane', async () => {
@@ -130,21 +148,26 @@ test('a finger plays a level on the canvas', async (t) => {
       await other.close();
     });
 
-    await t.test('turned to landscape, the screen is letterboxed between black bars', async () => {
-      await page.setViewport(landscape);
-      await animationFrames(evaluate, 3);
-      assert.deepEqual(await canvasSize(), [480, 270]);
-      const turned = await screenshot(page);
-      // 270 pixels high: the 9:16 screen is 152 wide, from x = 164 to 316.
-      for (const x of [0, 100, 160, 320, 400, 479]) for (const y of [0, 135, 269])
-        assert.ok(isBlack(turned.pixel(x, y)), `a bar at ${x}, ${y}: ${turned.pixel(x, y)}`);
-      assert.ok(!isBlack(turned.pixel(168, 135)) && !isBlack(turned.pixel(312, 135)));
-      assert.ok(distinctColours(turned, { left: 164, right: 316 }) > 40);
+    await t.test('a phone turned sideways shows the hint over a paused game, upright it goes on', async () => {
+      const turnHint = () => evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'");
+      assert.equal(await turnHint(), false);
+      const before = (await storedFiles(evaluate))['/data/prefs.json']?.time ?? 0;
+      await page.setViewport(sideways);
+      assert.equal(await turnHint(), true);
+      // Paused as the application: the preferences are saved, and the level holds while the page
+      // runs on (a pickup comes every 80 to 90 frames).
+      await waitForStoredFiles(evaluate, `(files) => (files['/data/prefs.json']?.time ?? 0) > ${before}`);
+      const held = lines.length;
+      await animationFrames(evaluate, 200);
+      assert.deepEqual(lines.slice(held), [], 'the level holds while the phone is sideways');
+      await page.setViewport(portrait);
+      assert.equal(await turnHint(), false);
+      while (!lines.slice(held).some((line) => line.startsWith('[info] Pickup:'))) await animationFrames(evaluate, 10);
     });
 
     await t.test('a tap on the finish screen ends the level with its report line', async () => {
-      // The button sits at the bottom centre of the letterboxed screen.
-      const report = await tapUntil(page, evaluate, (164 + 76) / 1.5, (270 * 0.807) / 1.5, waitForLine((line) => line.startsWith('{')));
+      // The button sits at the bottom centre of the screen.
+      const report = await tapUntil(page, evaluate, 90, 320 * 0.807, waitForLine((line) => line.startsWith('{')));
       const level = JSON.parse(report);
       assert.equal(level.level, 1);
       assert.equal(level.recipe, desktop.recipe);
@@ -152,6 +175,21 @@ test('a finger plays a level on the canvas', async (t) => {
       assert.equal(level.carried.length, desktop.carried.length, report);
       assert.equal(await waitForLine((line) => line.startsWith('cooking-runner: exited')), 'cooking-runner: exited with status 0');
       assert.ok(!lines.some((line) => line.startsWith('page error')), lines.join('\n'));
+    });
+
+    await t.test("a desktop's wide page letterboxes the screen between black bars", async () => {
+      const desktop = await openPhonePage(browser, desktopWide);
+      await desktop.page.goto(`http://127.0.0.1:${server.address().port}/?seed=${seed}&fixed-step`);
+      await tapToPlay(desktop.page, desktop.evaluate);
+      await desktop.waitForLine((line) => line.startsWith('[info] Music: bgm_menu'));
+      await animationFrames(desktop.evaluate, 60);
+      assert.deepEqual(await desktop.evaluate('[canvas.width, canvas.height]'), [480, 270]);
+      const wide = await screenshot(desktop.page);
+      // 270 pixels high: the 9:16 screen is 152 wide, from x = 164 to 316.
+      for (const x of [0, 100, 160, 320, 400, 479]) for (const y of [0, 135, 269])
+        assert.ok(isBlack(wide.pixel(x, y)), `a bar at ${x}, ${y}: ${wide.pixel(x, y)}`);
+      assert.ok(!isBlack(wide.pixel(168, 135)) && !isBlack(wide.pixel(312, 135)));
+      assert.ok(distinctColours(wide, { left: 164, right: 316 }) > 40);
     });
   } finally {
     await browser.close();

@@ -4,7 +4,7 @@
 // again and the level ends with the desktop's report line.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { animationFrames, launchBrowser, openPhonePage, phoneViewport } from './browser.mjs';
+import { animationFrames, launchBrowser, openPhonePage, phoneViewport, tapToPlay } from './browser.mjs';
 import { reportLines } from './desktop_run.mjs';
 import { decodePng } from './png.mjs';
 import { serveFolder } from './static_server.mjs';
@@ -28,6 +28,7 @@ test('a lost WebGL context comes back and the level goes on', async () => {
     // A 270 x 480 canvas, small for SwiftShader.
     const { page, lines, waitForLine, evaluate } = await openPhonePage(browser, phoneViewport(180, 320, 1.5));
     await page.goto(`http://127.0.0.1:${server.address().port}/?autoplay=perfect&seed=${seed}&levels=1&report=jsonl&fixed-step`);
+    await tapToPlay(page, evaluate);
     const screenshot = async () => decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
     // The extension is gone from a lost context: it is kept from before.
     const loseContext = (call) => evaluate(`(window.loseContext ??= canvas.getContext('webgl2').getExtension('WEBGL_lose_context')).${call}()`);

@@ -11,10 +11,12 @@ const kTypes = {
 };
 
 // Serves `folder` on 127.0.0.1:`port` (0: any free port); resolves to the server once it listens.
-export function serveFolder(folder, port = 0) {
+// A test may hold requests back: `before(name)` is awaited before each file is served.
+export function serveFolder(folder, port = 0, { before } = {}) {
   const root = path.resolve(folder);
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    if (before) await before(name);
     const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
     if (!file.startsWith(root + path.sep)) {
       response.writeHead(403).end();

@@ -62,4 +62,23 @@ TEST(LetterboxTest, TheDisplaysDotsPerInchAreCountedInLogicalPixels) {
     EXPECT_FLOAT_EQ(Letterbox(kLogical, {540, 960}).LogicalDpi(0.0f), 0.0f);  // not known stays not known
 }
 
+TEST(LetterboxTest, APagesDrawingBufferNeverHoldsMoreThanOnePixelPerLogicalPixelOfTheScreen) {
+    struct Case {
+        glm::vec2 page;  // CSS pixels
+        float deviceRatio;
+        float ratio;
+    };
+    const Case cases[] = {
+        {{390, 844}, 3.0f, 1080.0f / 390.0f},   // a phone at 3x: its 9:16 screen is 1170 wide, held at 1080
+        {{390, 844}, 2.0f, 2.0f},               // at 2x the screen is 780 wide: the device's ratio
+        {{180, 320}, 1.5f, 1.5f},
+        {{1024, 1366}, 2.0f, 1920.0f / 1366.0f},  // a tablet: the screen's height is the limit
+        {{844, 390}, 3.0f, 3.0f},                 // sideways the screen is 390 high: the device's ratio
+        {{0, 0}, 2.0f, 2.0f},                     // a page not laid out yet
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(Letterbox::CappedPixelRatio(kLogical, c.page, c.deviceRatio), c.ratio)
+            << c.page.x << "x" << c.page.y << " at " << c.deviceRatio;
+}
+
 }  // namespace
