@@ -14,9 +14,9 @@ class Resources;
 
 class AudioClipCache {
 public:
-    // The clip of "<path>.wav" under the resources' root with its decoded samples; nullptr with
-    // an error line naming the file when it is missing or not a WAV file of 8-bit or 16-bit PCM
-    // in one or two channels (a later call looks again).
+    // The clip of "<path>.ogg" (Ogg Vorbis), else "<path>.wav" (8-bit or 16-bit PCM), under
+    // the resources' root with its decoded samples, mono or stereo; nullptr with an error line
+    // naming the file when it is missing or cannot be decoded (a later call looks again).
     std::shared_ptr<const AudioClip> Load(const Resources& resources, std::string_view path);
     void Clear() { m_clips.clear(); }
 

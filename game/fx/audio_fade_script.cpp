@@ -2,13 +2,9 @@
 
 #include "engine/core/time.h"
 
-namespace Kavo::Audio {
+#include <algorithm>
 
-namespace {
-constexpr float kQuietLevel = 0.2f;
-constexpr float kQuietRate = 0.05f;
-constexpr float kRate = 0.2f;
-}  // namespace
+namespace Kavo::Audio {
 
 engine::Routine AudioFadeScript::FadeOut(engine::Ref<engine::AudioSource> audioSource, float FadeTime) {
     if (!audioSource) co_return;
@@ -22,14 +18,15 @@ engine::Routine AudioFadeScript::FadeOut(engine::Ref<engine::AudioSource> audioS
     audioSource->SetVolume(startVolume);
 }
 
-engine::Routine AudioFadeScript::FadeIn(engine::Ref<engine::AudioSource> audioSource, float FadeTime) {
+engine::Routine AudioFadeScript::FadeIn(engine::Ref<engine::AudioSource> audioSource, float FadeTime,
+                                       float fromVolume) {
     if (!audioSource) co_return;
     const float finalVolume = audioSource->Volume();
-    const float rate = finalVolume < kQuietLevel ? kQuietRate : kRate;
-    audioSource->SetVolume(0.0f);
-    audioSource->Play();
+    const bool playing = audioSource->IsPlaying();
+    audioSource->SetVolume(playing ? std::min(fromVolume, finalVolume) : 0.0f);
+    if (!playing) audioSource->Play();
     while (audioSource && audioSource->Volume() < finalVolume) {
-        audioSource->SetVolume(audioSource->Volume() + rate * engine::Time::DeltaTime() / FadeTime);
+        audioSource->SetVolume(audioSource->Volume() + finalVolume * engine::Time::DeltaTime() / FadeTime);
         co_await engine::WaitForNextFrame{};
     }
     if (audioSource) audioSource->SetVolume(finalVolume);

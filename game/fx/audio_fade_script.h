@@ -16,9 +16,11 @@ public:
     // Falls by the start volume every FadeTime seconds; at 0 the source stops and gets its
     // start volume back.
     static engine::Routine FadeOut(engine::Ref<engine::AudioSource> audioSource, float FadeTime);
-    // Starts the source at volume 0 and rises to the volume it had, by 0.2 every FadeTime
-    // seconds (0.05 when that volume is below 0.2).
-    static engine::Routine FadeIn(engine::Ref<engine::AudioSource> audioSource, float FadeTime);
+    // Rises to the volume the source has now, reaching it FadeTime seconds after 0. A source
+    // that is not playing starts its clip from the beginning at volume 0; one that plays (a
+    // fade-out turned back) goes on where it is and rises from `fromVolume`.
+    static engine::Routine FadeIn(engine::Ref<engine::AudioSource> audioSource, float FadeTime,
+                                  float fromVolume = 0.0f);
 };
 
 }  // namespace Kavo::Audio

@@ -66,11 +66,14 @@ void AudioManager::PlayBGM(const std::string& bgmName, bool isLoop, float volume
 void AudioManager::OnLoadBGMComplete(const Clip& audioClip, bool isLoop, float volume) {
     engine::AudioSource* source = GetCurrentBGM();
     if (!source) return;
+    // Still fading out the same track (a quick change back): it comes back from where it is,
+    // not from its first beat.
+    const float fadingFrom = source->IsPlaying() && source->Clip() == audioClip ? source->Volume() : 0.0f;
     source->GetGameObject().SetName(fmt::format(fmt::runtime(BGM_NAME), audioClip->name));
     source->SetClip(audioClip);
     source->SetLoop(isLoop);
     source->SetVolume(volume);
-    Fade(*source, AudioFadeScript::FadeIn(source, kBgmFadeInTime));
+    Fade(*source, AudioFadeScript::FadeIn(source, kBgmFadeInTime, fadingFrom));
 }
 
 void AudioManager::FadeoutBGM() {

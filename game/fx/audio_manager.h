@@ -35,7 +35,8 @@ public:
 
     // Does nothing while the current source plays a track whose object name contains bgmName.
     // Otherwise fades the playing track out over 1 s and fades the new one in on the other
-    // source up to `volume`.
+    // source up to `volume` within 0.5 s; a track still fading out there comes back from where
+    // it is.
     void PlayBGM(const std::string& bgmName, bool isLoop, float volume);
     void FadeoutBGM();
     void StopBGM();

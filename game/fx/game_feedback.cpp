@@ -50,6 +50,7 @@ int ActiveChildren(const engine::Transform& parent) {
 void GameFeedback::Awake() {
     using Kavo::Event::EventData;
     Kavo::Audio::SoundSettings::Apply();
+    m_clips = SoundClips::Load();
     m_eventListener = std::make_unique<Kavo::Event::EventListener>();
     m_eventListener->ListenForEvent(EGameEventTypes::ON_MAIN_GAME_STATE_CHANGE, [this](const EventData& arg) {
         if (const GameState* state = std::get_if<GameState>(&arg)) OnStateChange(*state);
@@ -58,7 +59,7 @@ void GameFeedback::Awake() {
         if (const std::string* key = std::get_if<std::string>(&arg)) OnPickup(*key);
     });
     m_eventListener->ListenForEvent(EGameEventTypes::ON_PLAYER_ENTER_FINISH_LINE,
-                                    [this](const EventData&) { Play(FINISH_SFX); });
+                                    [this](const EventData&) { Play(m_clips.finish); });
 }
 
 void GameFeedback::OnDestroy() {
@@ -81,7 +82,8 @@ void GameFeedback::OnStateChange(GameState state) {
     m_state = state;
     if (!m_audio) return;
     if (state == GameState::Init || state == GameState::Play) {
-        const char* music = state == GameState::Init ? MENU_MUSIC : RUN_MUSIC;
+        const std::string& music = state == GameState::Init ? m_clips.menuMusic : m_clips.runMusic;
+        if (music.empty()) return;
         LogMoment("Music", music);
         m_audio->PlayBGM(music, true, m_musicVolume);
         return;
@@ -101,7 +103,7 @@ void GameFeedback::OnPickup(const std::string& ingredientKey) {
         const auto keys = Kavo::Singleton<FoodManager>::Instance().GetIngredientsByRecipeID(game->LevelRecipeType());
         right = std::find(keys.begin(), keys.end(), ingredientKey) != keys.end();
     }
-    PlayLogged("Pickup", right ? PICKUP_SFX : WRONG_PICKUP_SFX);
+    PlayLogged("Pickup", right ? m_clips.pickup : m_clips.wrongPickup);
     Kavo::VibrationService::Play(right ? engine::HapticType::LightImpact : engine::HapticType::Warning);
 }
 
@@ -115,14 +117,14 @@ void GameFeedback::WatchClicks() {
     const engine::Input& input = GetGameObject().GetWorld().GetInput();
     if (input.PointerPressed()) m_pressed = ButtonAt(input.PointerPosition());
     if (!input.PointerReleased()) return;
-    if (m_pressed && ButtonAt(input.PointerPosition()) == m_pressed.Get()) Play(CLICK_SFX);
+    if (m_pressed && ButtonAt(input.PointerPosition()) == m_pressed.Get()) Play(m_clips.click);
     m_pressed.Reset();
 }
 
 void GameFeedback::WatchResult() {
     const FinalResultScene* result = m_result.Get();
     if (!result || !result->m_foodRoot || !result->m_foodRoot->ActiveSelf()) return;
-    PlayLogged("Result", result->IsWin() ? WIN_SFX : LOSE_SFX);
+    PlayLogged("Result", result->IsWin() ? m_clips.win : m_clips.lose);
     m_result.Reset();
 }
 
@@ -150,18 +152,18 @@ void GameFeedback::Tick() {
     const float now = engine::Time::TimeSinceStart();
     if (m_lastTick >= 0.0f && now - m_lastTick < kTickGap) return;
     m_lastTick = now;
-    Play(COIN_SFX);
+    Play(m_clips.coin);
 }
 
-void GameFeedback::Play(const char* sfx) {
-    if (m_audio) m_audio->PlaySFX(sfx, kEffectPitch);
+void GameFeedback::Play(const std::string& sfx) {
+    if (m_audio && !sfx.empty()) m_audio->PlaySFX(sfx, kEffectPitch);
 }
 
-void GameFeedback::PlayLogged(const char* moment, const char* sfx) {
+void GameFeedback::PlayLogged(const char* moment, const std::string& sfx) {
     LogMoment(moment, sfx);
     Play(sfx);
 }
 
-void GameFeedback::LogMoment(const char* moment, const char* clip) const {
+void GameFeedback::LogMoment(const char* moment, const std::string& clip) const {
     engine::Log::Info("{0}: {1} at frame {2}", moment, clip, GetGameObject().GetWorld().GetTime().frameCount);
 }

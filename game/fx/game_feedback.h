@@ -8,13 +8,15 @@
 //   the dish served at the result          the win or the lose sound
 //   coins landing, coin counts going up    coin ticks, a few per second
 //   a button clicked                       a click
-// Key M switches the sound off and on. Placed once, on an object that survives scene loads.
+// Which clip sounds each moment is content: SoundClips.json. Key M switches the sound off and
+// on. Placed once, on an object that survives scene loads.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/core/event_listener.h"
-#include "game/fx/audio_manager.h"
 #include "game/core/game_state.h"
+#include "game/fx/audio_manager.h"
+#include "game/fx/sound_clips.h"
 
 #include <memory>
 #include <string>
@@ -28,21 +30,11 @@ class FinalResultScene;
 
 class GameFeedback : public engine::Component {
 public:
-    static constexpr const char* MENU_MUSIC = "bgm_menu";
-    static constexpr const char* RUN_MUSIC = "bgm_kitchen";
-    static constexpr const char* PICKUP_SFX = "sfx_pickup";
-    static constexpr const char* WRONG_PICKUP_SFX = "sfx_wrong_pickup";
-    static constexpr const char* FINISH_SFX = "sfx_finish";
-    static constexpr const char* WIN_SFX = "sfx_win";
-    static constexpr const char* LOSE_SFX = "sfx_lose";
-    static constexpr const char* COIN_SFX = "sfx_coin";
-    static constexpr const char* CLICK_SFX = "sfx_click";
-
     // Set by the scene builder.
     engine::Ref<Kavo::Audio::AudioManager> m_audio;
     float m_musicVolume = 0.6f;
 
-    // Applies the stored sound switch and starts listening.
+    // Applies the stored sound switch, reads the clip table and starts listening.
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
@@ -57,11 +49,12 @@ private:
     void WatchCoins();
     // A tick unless one sounded a moment ago.
     void Tick();
-    void Play(const char* sfx);
+    void Play(const std::string& sfx);
     // Moments a listener may compare with the recorded sound go to the log with their frame.
-    void PlayLogged(const char* moment, const char* sfx);
-    void LogMoment(const char* moment, const char* clip) const;
+    void PlayLogged(const char* moment, const std::string& sfx);
+    void LogMoment(const char* moment, const std::string& clip) const;
 
+    SoundClips m_clips;
     std::unique_ptr<Kavo::Event::EventListener> m_eventListener;
     GameState m_state = GameState::Init;
     engine::Ref<engine::Button> m_pressed;

@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRate = 22050;  // the recording is read back at the clips' rate, in mono
+constexpr int kRate = 44100;  // the recording is read back at the clips' rate, in mono
 constexpr double kFrameTime = 1.0 / 60.0;
 constexpr double kOnsetTolerance = 0.1;
 

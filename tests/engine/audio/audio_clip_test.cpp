@@ -124,7 +124,8 @@ TEST_F(AudioClipTest, ClipsAreCachedByPath) {
 TEST_F(AudioClipTest, AMissingClipGivesAClearErrorAndNothing) {
     LogCapture log;
     EXPECT_EQ(AudioClip::Load("Music/bgm_nowhere"), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "No audio clip at Music/bgm_nowhere: there is no Music/bgm_nowhere.wav in the assets"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No audio clip at Music/bgm_nowhere: there is no Music/bgm_nowhere.ogg or "
+                                             "Music/bgm_nowhere.wav in the assets"));
     EXPECT_EQ(AudioClip::Load("../outside"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 

@@ -111,11 +111,11 @@ TEST_F(AudioManagerTest, ANameContainedInThePlayingSourcesNameLeavesTheTrackAlon
 
 struct FadeInCase {
     float volume;
-    float perSecond;  // the rise with the music's fade time of 0.5 s
+    float perSecond;  // the rise with the music's fade time of 0.5 s: there within it
 };
 
 TEST_F(AudioManagerTest, AFadeInRisesAtItsRateEveryFrameAndEndsOnTheAskedVolume) {
-    const FadeInCase cases[] = {{1.0f, 0.4f}, {0.2f, 0.4f}, {0.15f, 0.1f}, {0.0f, 0.0f}};
+    const FadeInCase cases[] = {{1.0f, 2.0f}, {0.6f, 1.2f}, {0.15f, 0.3f}, {0.0f, 0.0f}};
     int source = 0;
     for (const FadeInCase& c : cases) {
         SCOPED_TRACE(c.volume);
@@ -169,6 +169,31 @@ TEST_F(AudioManagerTest, QuickChangesOfTrackEndWithOnlyTheLastTrackPlayingAtItsV
         EXPECT_NE(root.GetChild(last)->GetGameObject().Name().find(tracks[c.gaps.size() % 2]), std::string::npos);
         EXPECT_FALSE(source(1 - last)->IsPlaying()) << "the earlier track has faded out and stopped";
     }
+}
+
+// The next level's start screen fades the run's loop out; a quick tap brings it back before it
+// is silent. It goes on from where it was heard and rises from its present volume.
+TEST_F(AudioManagerTest, ALoopTurnedBackWhileFadingOutGoesOnWhereItIs) {
+    manager.PlayBGM("bgm_kitchen", true, 1.0f);
+    world.StepSeconds(3.0f);
+    manager.PlayBGM("bgm_menu", true, 1.0f);
+    world.StepSeconds(0.5f);
+    AudioSource& kitchen = Source(1);
+    ASSERT_TRUE(kitchen.IsPlaying());
+    const float heardAt = kitchen.Time();
+    const float fadedTo = kitchen.Volume();
+    ASSERT_GT(fadedTo, 0.3f);
+    ASSERT_LT(fadedTo, 0.7f);
+
+    manager.PlayBGM("bgm_kitchen", true, 1.0f);
+    EXPECT_TRUE(kitchen.IsPlaying());
+    EXPECT_NEAR(kitchen.Time(), heardAt, 1e-4f) << "not restarted from its first beat";
+    EXPECT_GT(kitchen.Volume(), fadedTo) << "rising from where the fade-out had brought it";
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(kitchen.Volume(), 1.0f);
+    EXPECT_GT(kitchen.Time(), heardAt + 0.4f);
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(Source(0).IsPlaying()) << "the menu has faded out";
 }
 
 TEST_F(AudioManagerTest, MusicCallsBeforeTheManagerWakesWarnAndDoNothing) {
