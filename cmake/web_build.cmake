@@ -16,13 +16,27 @@ set(COOKING_WEB_DIR ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where the browser 
 set(COOKING_EMSCRIPTEN_NODE_PATH /usr/share/nodejs CACHE PATH "NODE_PATH for emscripten's tools")
 set(emscripten_env ${CMAKE_COMMAND} -E env NODE_PATH=${COOKING_EMSCRIPTEN_NODE_PATH})
 
+# The installed page's icons, the logo's mark baked by the desktop's baker.
+set(COOKING_WEB_ICONS_DIR ${CMAKE_BINARY_DIR}/web-icons)
+set(web_icons "")
+foreach(size 192 512)
+  set(icon ${COOKING_WEB_ICONS_DIR}/icon-${size}.png)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND atlas-baker icon ${COOKING_EMOJI_FONT} "🍳" ${size} ${icon}
+    DEPENDS atlas-baker ${COOKING_EMOJI_FONT}
+    COMMENT "Baking the page's ${size}-pixel icon" VERBATIM)
+  list(APPEND web_icons ${icon})
+endforeach()
+add_custom_target(web_icons DEPENDS ${web_icons})
+
 include(ExternalProject)
 ExternalProject_Add(web
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${COOKING_WEB_DIR}
-  DEPENDS baked_art
+  DEPENDS baked_art web_icons
   CONFIGURE_COMMAND ${emscripten_env} ${COOKING_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> -G Ninja
     -DCMAKE_BUILD_TYPE=Release -DCOOKING_WERROR=${COOKING_WERROR} -DCOOKING_WEB_BAKED_DIR=${COOKING_BAKED_DIR}
+    -DCOOKING_WEB_ICONS_DIR=${COOKING_WEB_ICONS_DIR}
   BUILD_COMMAND ${emscripten_env} ${CMAKE_COMMAND} --build <BINARY_DIR>
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON

@@ -29,6 +29,7 @@ target_link_options(engine_platform INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_
 set(COOKING_RUNTIME_ASSETS /assets)
 # The baked atlases come from the desktop build: its baker runs natively.
 set(COOKING_WEB_BAKED_DIR "" CACHE PATH "The desktop build's baked folder, preloaded as /baked")
+set(COOKING_WEB_ICONS_DIR "" CACHE PATH "The desktop build's baked icons of the installed page")
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 find_program(COOKING_NODE node REQUIRED)
@@ -47,8 +48,9 @@ function(cooking_web_executable target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${setup} ${COOKING_WEB_STORAGE} ${preloaded})
   # The page that plays it, written with what the link made (a change to it links again).
   set(page_dir ${CMAKE_SOURCE_DIR}/app/web)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_dir}/index.html ${page_dir}/finish_page.mjs)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_dir}/index.html ${page_dir}/finish_page.mjs
+    ${page_dir}/manifest.webmanifest ${page_dir}/service-worker.js)
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${COOKING_NODE} ${page_dir}/finish_page.mjs ${page_dir}/index.html ${CMAKE_BINARY_DIR}
+    COMMAND ${COOKING_NODE} ${page_dir}/finish_page.mjs ${page_dir} ${COOKING_WEB_ICONS_DIR} ${CMAKE_BINARY_DIR}
     VERBATIM)
 endfunction()

@@ -1,6 +1,8 @@
-// A static file server for a folder on 127.0.0.1, with the types a page of the game needs.
+// A static file server for a folder on 127.0.0.1, with the types a page of the game needs. A
+// file with a brotli (.br) or gzip (.gz) copy beside it is sent as that copy to a browser that
+// takes it; every file carries a validator, so a browser's revalidation costs no body.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 
 const kTypes = {
@@ -8,7 +10,22 @@ const kTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
+const kEncodings = [['br', '.br'], ['gzip', '.gz']];
+
+// The file's precompressed copy that the request's Accept-Encoding takes, or the file itself.
+async function chooseCopy(file, acceptEncoding = '') {
+  const accepted = acceptEncoding.split(',').map((part) => part.trim().split(';')[0]);
+  for (const [encoding, suffix] of kEncodings) {
+    if (!accepted.includes(encoding)) continue;
+    try {
+      return { file: file + suffix, encoding, info: await stat(file + suffix) };
+    } catch {}
+  }
+  return { file, encoding: null, info: await stat(file) };
+}
 
 // Serves `folder` on 127.0.0.1:`port` (0: any free port); resolves to the server once it listens.
 // A test may hold requests back: `before(name)` is awaited before each file is served.
@@ -23,8 +40,18 @@ export function serveFolder(folder, port = 0, { before } = {}) {
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      const copy = await chooseCopy(file, request.headers['accept-encoding']);
+      if (!copy.info.isFile()) throw new Error('not a file');
+      const tag = `"${copy.info.size.toString(36)}-${copy.info.mtimeMs.toString(36)}${copy.encoding ? `-${copy.encoding}` : ''}"`;
+      const headers = { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache',
+        ETag: tag, Vary: 'Accept-Encoding' };
+      if (copy.encoding) headers['Content-Encoding'] = copy.encoding;
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      const body = await readFile(copy.file);
+      response.writeHead(200, { ...headers, 'Content-Length': body.length });
       response.end(body);
     } catch {
       response.writeHead(404).end();

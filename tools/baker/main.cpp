@@ -8,7 +8,10 @@
 //   atlas-baker glyphs FONT PIXEL_SIZE CHARACTERS OUT_PREFIX [--latin] [--except FONT]...
 //       a glyph atlas of the listed characters (with --latin also every printable ASCII and
 //       Latin-1 character), leaving out those an --except font has
+//   atlas-baker icon EMOJI_FONT EMOJI SIZE OUT
+//       the game's app icon with the emoji, SIZE pixels square
 
+#include "tools/baker/app_icon_baker.h"
 #include "tools/baker/baked_output.h"
 #include "tools/baker/glyph_atlas_baker.h"
 #include "tools/baker/sprite_page_baker.h"
@@ -92,6 +95,12 @@ int main(int argc, char** argv) {
     if (command == "characters" && rest.size() >= 1) return ScanCharacters(rest[0], {rest.begin() + 1, rest.end()});
     if (command == "sprites" && rest.size() == 3) return BakeSpritePage(rest[0], rest[1], rest[2]);
     if (command == "glyphs" && rest.size() >= 4) return BakeGlyphs(rest);
+    if (command == "icon" && rest.size() == 4) {
+        int size = 0;
+        const auto [end, fault] = std::from_chars(rest[2].data(), rest[2].data() + rest[2].size(), size);
+        if (fault != std::errc() || end != rest[2].data() + rest[2].size()) return Failed(rest[2] + " is not a size");
+        return BakeAppIcon(rest[0], rest[1], size, rest[3]);
+    }
     return Failed("usage: atlas-baker characters OUT FILE... | sprites EMOJI_FONT MANIFEST OUT_PREFIX | "
-                  "glyphs FONT PIXEL_SIZE CHARACTERS OUT_PREFIX [--latin] [--except FONT]...");
+                  "glyphs FONT PIXEL_SIZE CHARACTERS OUT_PREFIX [--latin] [--except FONT]... | icon EMOJI_FONT EMOJI SIZE OUT");
 }
