@@ -63,7 +63,7 @@ function timeFrames() {
 // One first visit: a fresh profile's page on the link, tapped as soon as it offers to play.
 async function firstVisit(browser, url, link) {
   const context = await browser.createBrowserContext();
-  const { page, waitForLine } = await openPhonePage(context, phoneViewport(390, 844, 3));
+  const { page, waitForLine, evaluate } = await openPhonePage(context, phoneViewport(390, 844, 3));
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
@@ -72,7 +72,7 @@ async function firstVisit(browser, url, link) {
   cdp.on('Network.loadingFinished', (event) => { transferred += event.encodedDataLength; });
   await page.evaluateOnNewDocument(timeFrames);
   await page.goto(url);
-  await tapToPlay(page, 600000);
+  await tapToPlay(page, evaluate, 600000);
   const offered = await page.evaluate(() => performance.now());
   await waitForLine((line) => line.startsWith('[info] Music: bgm_menu'), 600000);
   const times = await page.evaluate(() => ({
@@ -95,10 +95,10 @@ async function firstVisits(browser, url, name, link) {
 }
 
 async function levelFrameTime(browser, url, viewport) {
-  const { page, waitForLine } = await openPhonePage(browser, viewport);
+  const { page, waitForLine, evaluate } = await openPhonePage(browser, viewport);
   await page.evaluateOnNewDocument(timeFrames);
   await page.goto(url);
-  await tapToPlay(page);
+  await tapToPlay(page, evaluate);
   await waitForLine((line) => line.startsWith('[info] Music: bgm_kitchen'), 120000);
   const buffer = await page.evaluate(() => [canvas.width, canvas.height]);
   await page.evaluate(() => { window.measuring = true; });

@@ -1,5 +1,6 @@
 // The baker in a process of its own, as the build runs it: its files, messages and exit status.
 
+#include "tests/game/util_screenshot/screenshot_files.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include <sys/wait.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +124,28 @@ TEST_F(AtlasBakerTest, GlyphAtlasesHoldTheListedAndLatinCharactersWithKerning) {
     EXPECT_FALSE(pictures["distanceField"].get<bool>());
     ASSERT_EQ(pictures["glyphs"].size(), 1u);
     EXPECT_EQ(pictures["glyphs"][0][0], 0x1FA99);
+}
+
+TEST_F(AtlasBakerTest, TheAppIconIsTheMarkOnAWhiteCardOverTheCreamBackdropFullBleed) {
+    const Outcome outcome = Bake("icon " + Quoted(COOKING_EMOJI_FONT) + " '🍳' 192 " + Quoted(root / "icon.png"));
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto icon = ReadPng(root / "icon.png");
+    ASSERT_TRUE(icon);
+    ASSERT_EQ(icon->width, 192);
+    ASSERT_EQ(icon->height, 192);
+    const auto at = [&](int x, int y) { return icon->pixels[static_cast<size_t>(y * icon->width + x)]; };
+    const auto rgba = [](engine::Color32 c) { return std::array<int, 4>{c.r, c.g, c.b, c.a}; };
+    // Opaque cream in the corners and outside the card, white on the card's rim inside.
+    for (const auto& [x, y] : {std::pair{0, 0}, {191, 191}, {96, 10}, {10, 96}})
+        EXPECT_EQ(rgba(at(x, y)), (std::array<int, 4>{0xFF, 0xF4, 0xE0, 255})) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{96, 45}, {45, 96}, {140, 140}})
+        EXPECT_EQ(rgba(at(x, y)), (std::array<int, 4>{255, 255, 255, 255})) << x << "," << y;
+    // The mark in the middle: the pan's dark iron or the egg's yolk, not the card.
+    int marked = 0;
+    for (int y = 60; y < 132; ++y)
+        for (int x = 60; x < 132; ++x) marked += at(x, y).r < 200 || at(x, y).b < 120;
+    EXPECT_GT(marked, 500);
+    EXPECT_NE(Bake("icon " + Quoted(COOKING_EMOJI_FONT) + " '🍳' 8 " + Quoted(root / "tiny.png")).status, 0);
 }
 
 }  // namespace
