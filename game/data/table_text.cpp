@@ -42,7 +42,8 @@ std::optional<std::string> LoadTableText(std::string_view tableName) {
     return text;
 }
 
-std::optional<nlohmann::ordered_json> ParseTableText(std::string_view tableName, std::string_view text) {
+std::optional<nlohmann::ordered_json> ParseTableText(std::string_view tableName, std::string_view text,
+                                                     EmptyTable empty) {
     nlohmann::ordered_json table;
     try {
         table = nlohmann::ordered_json::parse(text);
@@ -63,7 +64,7 @@ std::optional<nlohmann::ordered_json> ParseTableText(std::string_view tableName,
                            DescribeJsonValue(table));
         return std::nullopt;
     }
-    if (table.empty()) {
+    if (table.empty() && empty == EmptyTable::Refused) {
         engine::Log::Error("Table {0}: holds no records", tableName);
         return std::nullopt;
     }

@@ -13,8 +13,13 @@ namespace Kavo::Database {
 // The text of the table's resource from the current world's resources.
 std::optional<std::string> LoadTableText(std::string_view tableName);
 
-// The table text as a JSON object with at least one member, kept in member order.
-std::optional<nlohmann::ordered_json> ParseTableText(std::string_view tableName, std::string_view text);
+// Whether a table may hold no records at all.
+enum class EmptyTable { Refused, Allowed };
+
+// The table text as a JSON object, kept in member order; with at least one member unless an
+// empty table is allowed.
+std::optional<nlohmann::ordered_json> ParseTableText(std::string_view tableName, std::string_view text,
+                                                     EmptyTable empty = EmptyTable::Refused);
 
 // The error line of a record that is not an object or has a field of the wrong type.
 void LogRecordError(std::string_view tableName, const std::string& recordKey, const std::string& problem);

@@ -15,6 +15,7 @@
 #include "game/data/player_data_mgr.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/level_object.h"
+#include "game/level/level_plan_mgr.h"
 #include "game/level/loading_transition_mgr.h"
 #include "game/level/main_camera.h"
 #include "game/level/player_controller.h"
@@ -23,14 +24,18 @@
 #include "game/ui/main_hud.h"
 #include "game/ui/ui_mgr.h"
 
+#include <algorithm>
+#include <limits>
+
 MainGameMgr* MainGameMgr::Instance() { return Kavo::SceneInstance<MainGameMgr>::Get(); }
 
 void MainGameMgr::Awake() {
     using Kavo::Event::EventData;
     m_eventListener->ListenForEvent(
         EGameEventTypes::ON_FINISH_UI_CLICK_NEXT_BTN,
-        [this](const EventData&) {
-            OnClickFinishNextBtn();
+        [this](const EventData& arg) {
+            const bool* won = std::get_if<bool>(&arg);
+            OnClickFinishNextBtn(won && *won);
         },
         false, 0);
     m_eventListener->ListenForEvent(
@@ -73,12 +78,20 @@ bool MainGameMgr::InitServices() {
         return false;
     }
     Kavo::Singleton<FoodManager>::Instance().Init();
+    if (!Kavo::Singleton<LevelPlanMgr>::Instance().Load()) {
+        engine::Log::Error("The level plan could not be loaded; the game stops");
+        engine::World::Current().RequestQuit(1);
+        return false;
+    }
     return true;
 }
 
 void MainGameMgr::Init() {
     if (!m_isInitPool && !InitServices()) return;
     if (m_transitionObj) m_transitionObj->SetActive(m_isDebug);
+    m_levelNumber = std::max(1, Kavo::Singleton<PlayerDataMgr>::Instance().MapLevel());
+    m_band = Kavo::Singleton<LevelPlanMgr>::Instance().BandFor(m_levelNumber);
+    if (PlayerController* player = PlayerController::Instance()) player->m_speed = m_band.tuning.runSpeed;
     UIMgr* ui = UIMgr::Instance();
     if (ui)
         if (MainHUD* hud = ui->ShowUI<MainHUD>(Consts::UI::MainHUD)) hud->UpdateUI();
@@ -96,7 +109,7 @@ void MainGameMgr::Init() {
             start->Init(CommonStartUIType::Slide);
             start->SetLevelRecipeType(m_levelRecipeType);
         }
-    if (m_levelObject) m_levelObject->CreatevLevel(m_levelRecipeType);
+    if (m_levelObject) m_levelObject->CreatevLevel(m_levelRecipeType, m_band);
 }
 
 void MainGameMgr::OnTapStartUI() {
@@ -118,11 +131,14 @@ void MainGameMgr::Finish() {
 
 void MainGameMgr::ResetAll() { Kavo::Singleton<Kavo::Pool::PoolManager>::Instance().RecoverAllPools(); }
 
-void MainGameMgr::OnClickFinishNextBtn() {
+void MainGameMgr::OnClickFinishNextBtn(bool won) {
     // One next per level: a second request during the fade would load a second level over the
     // fresh one.
     if (m_nextRequested) return;
     m_nextRequested = true;
+    // A won level leads on to the next number; a lost one is played again.
+    if (won && m_levelNumber < std::numeric_limits<int>::max())
+        Kavo::Singleton<PlayerDataMgr>::Instance().SetMapLevel(m_levelNumber + 1);
     LoadingTransitionMgr* overlay = LoadingTransitionMgr::Instance();
     // The continuation runs after the fade; it does nothing once this controller is gone.
     const auto next = [self = engine::Ref<MainGameMgr>(this)] {

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "game/core/event_listener.h"
 #include "game/core/game_state.h"
+#include "game/level/level_plan.h"
 
 #include <glm/glm.hpp>
 
@@ -41,6 +42,10 @@ public:
 
     GameState State() const { return m_state; }
     const std::string& LevelRecipeType() const { return m_levelRecipeType; }
+    // The number of the level being played, the stored MapLevel at its Init, and its band of
+    // the level plan.
+    int LevelNumber() const { return m_levelNumber; }
+    const LevelBand& Band() const { return m_band; }
 
     void PlayMoneyAnim(int getCoin, glm::vec3 targetAnimPos, std::function<void()> finishCb);
 
@@ -53,12 +58,14 @@ private:
     void Finish();
     void ResetAll();
     bool InitServices();
-    void OnClickFinishNextBtn();
+    void OnClickFinishNextBtn(bool won);
     void OnTapStartUI();
     void OnPlayerEnterFinishLine();
 
     std::string m_levelRecipeType = "rec_hamburger";
     GameState m_state = GameState::Init;
+    int m_levelNumber = 1;
+    LevelBand m_band = LevelPlan::PlainLevel();
     bool m_nextRequested = false;
     std::unique_ptr<Kavo::Event::EventListener> m_eventListener = std::make_unique<Kavo::Event::EventListener>();
 };

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "game/core/event_listener.h"
 #include "game/core/game_event_types.h"
+#include "game/level/level_tuning.h"
 
 #include <glm/glm.hpp>
 
@@ -36,7 +37,7 @@ public:
     PlayerControlType m_controlType = PlayerControlType::SlideMove;
     engine::Ref<engine::Animator> m_anim;
     std::map<PlayerAnim, std::string> m_animDicts;  // clip name per animation
-    float m_speed = 6.0f;
+    float m_speed = kDefaultLevelTuning.runSpeed;  // the band's once the level starts
     float m_rotateSpeed = 15.0f;
     engine::Ref<engine::CharacterController> m_characterController;
     engine::Ref<engine::Transform> m_groundCheckTrans;

@@ -26,6 +26,7 @@
 #include "game/level/level_object.h"
 #include "game/level/main_camera.h"
 #include "game/level/main_game_mgr.h"
+#include "game/level/map_pattern_mgr.h"
 #include "game/level/player_controller.h"
 #include "game/scenes/character_models.h"
 #include "game/scenes/baked_sprites.h"
@@ -133,7 +134,6 @@ PlayerController& BuildCharacter(World& world, engine::Transform& camTarget) {
 
     auto& player = chef.AddComponent<PlayerController>();
     player.m_controlType = PlayerControlType::SlideMove;
-    player.m_speed = kMainGameTuning.runSpeed;
     player.m_anim = &animator;
     player.m_animDicts = {{PlayerAnim::Idle, kIdleClip}, {PlayerAnim::Run, kRunClip}};
     player.m_characterController = &body;
@@ -297,7 +297,7 @@ void BuildMainGameScene(World& world) {
     auto& level = world.CreateGameObject("LevelObject").AddComponent<LevelObject>();
     level.m_initPos = &Place(world, "InitPos", &level.GetTransform(), {0.0f, 0.0f, kFirstDoorZ}).GetTransform();
     level.m_finalResultScene = &stage;
-    level.m_doorDistance = kMainGameTuning.doorPairSpacing;
+    level.m_mapPatternMgr = &level.GetGameObject().AddComponent<MapPatternMgr>();
     GameObject* door = world.Instantiate(kBinaryDoorTemplate);
     door->SetName("BinaryDoorTemplate");
     door->SetActive(false);

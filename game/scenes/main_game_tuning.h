@@ -1,14 +1,13 @@
 #pragma once
 // The game scene's tuning: the values a designer changes, in one place. The scene's builders
-// set them on the components they build; tests name them instead of repeating them.
+// set them on the components they build; tests name them instead of repeating them. How a
+// level runs (its speed, the door pairs' spacing) is the level plan's, in game/level.
 
 #include "game/scenes/palette.h"
 
 #include <glm/glm.hpp>
 
 struct MainGameTuning {
-    float runSpeed = 6.0f;          // the chef's speed down the track, units a second
-    float doorPairSpacing = 8.0f;   // from one door pair to the next, and from the last to the stage
     int winCoins = 100;             // paid for the right dish
     glm::vec3 cameraFollowOffset{0.0f, 5.0f, -7.5f};  // the follow camera from the runner
     glm::vec3 cameraLookAhead{0.0f, 0.0f, 4.0f};      // where it looks, from the runner

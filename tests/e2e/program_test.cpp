@@ -121,6 +121,8 @@ TEST_F(ProgramTest, ATableThatDoesNotLoadStopsTheProgramNamingIt) {
         {"IngredientDatabase", nullptr},
         {"RecipeDatabase", "[]"},
         {"IngredientDatabase", "{\"ing_a\": {\"rarity\": -1e999}}"},
+        {"LevelPlan", "{\"late\": {\"fromLevel\": 3, \"runSpeed\": -6}}"},
+        {"LevelPlan", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);

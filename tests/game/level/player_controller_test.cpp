@@ -6,7 +6,7 @@
 #include "game/level/ingredient_item.h"
 #include "game/level/main_camera.h"
 #include "game/scenes/character_models.h"
-#include "game/scenes/main_game_tuning.h"
+#include "game/level/level_tuning.h"
 #include "tests/game/level/level_test_world.h"
 
 #include <cmath>
@@ -23,7 +23,7 @@ namespace {
 // Enough frames at 1/60 s for the heading to settle within a hundredth of a degree.
 constexpr int kSettle = 50;
 // One frame's run at the tuned speed.
-constexpr float kStride = kMainGameTuning.runSpeed / 60.0f;
+constexpr float kStride = kDefaultLevelTuning.runSpeed / 60.0f;
 constexpr glm::vec2 kTouchDown{400.0f, 900.0f};
 
 class PlayerControllerTest : public LevelWorldTest {

@@ -8,7 +8,7 @@
 #include "game/level/finish_line.h"
 #include "game/level/ingredient_item.h"
 #include "game/level/level_object.h"
-#include "game/scenes/main_game_tuning.h"
+#include "game/level/level_tuning.h"
 #include "tests/game/level/level_test_world.h"
 
 #include <algorithm>
@@ -60,12 +60,12 @@ TEST_F(TrackLayoutTest, EveryIngredientGetsOnePairOneSpacingApartAndTheStageStan
         ASSERT_EQ(laid.size(), keys.size());
         std::multiset<std::string> offered;
         for (size_t i = 0; i < laid.size(); ++i) {
-            EXPECT_FLOAT_EQ(laid[i].first, kMainGameTuning.doorPairSpacing * static_cast<float>(i));
+            EXPECT_FLOAT_EQ(laid[i].first, kDefaultLevelTuning.doorPairSpacing * static_cast<float>(i));
             offered.insert(laid[i].second);
         }
         EXPECT_EQ(offered, std::multiset<std::string>(keys.begin(), keys.end()));
         EXPECT_FLOAT_EQ(Game().m_finalResultScene->GetTransform().Position().z - start,
-                        kMainGameTuning.doorPairSpacing * static_cast<float>(keys.size()));
+                        kDefaultLevelTuning.doorPairSpacing * static_cast<float>(keys.size()));
     }
 
     const std::set<BinaryDoor*> before = Doors();

@@ -1,0 +1,20 @@
+#pragma once
+// LevelPlanMgr: the service that holds the level plan, read once per process from the table
+// LevelPlan, and hands out the band of a level number. Until a plan is read every level is
+// the plain level.
+
+#include "game/level/level_plan.h"
+
+#include "engine/core/component.h"
+
+class LevelPlanMgr : public engine::Component {
+public:
+    // Reads the table; false, after its error line, when it is missing or broken.
+    bool Load();
+    void SetPlan(LevelPlan plan) { m_plan = std::move(plan); }
+    const LevelPlan& Plan() const { return m_plan; }
+    const LevelBand& BandFor(int levelNumber) const { return m_plan.BandFor(levelNumber); }
+
+private:
+    LevelPlan m_plan;
+};
