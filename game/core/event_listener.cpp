@@ -23,6 +23,8 @@ void EventListener::SetActive(bool active) {
 }
 
 void EventListener::Subscribe(int eventName, EventCallback callback, bool callWhenInactive, int priority) {
+    // An empty callback never answers; the bus calls every callback without asking.
+    if (!callback) callback = [](const EventData&) -> std::optional<EventResult> { return std::nullopt; };
     if (const auto earlier = Find(m_eventListeners, eventName); earlier != m_eventListeners.end()) Retire(earlier);
     m_eventListeners.push_back(
         {eventName, std::make_unique<EventListenerData>(EventListenerData{std::move(callback), callWhenInactive})});
@@ -46,7 +48,7 @@ std::optional<EventResult> EventListener::OnEvent(int eventName, const EventData
     const auto entry = Find(m_eventListeners, eventName);
     if (entry == m_eventListeners.end()) return std::nullopt;
     const EventListenerData& data = *entry->data;
-    if (!(m_active || data.CallWhenInactive) || !data.Callback) return std::nullopt;
+    if (!(m_active || data.CallWhenInactive)) return std::nullopt;
     return data.Callback(eventData);
 }
 

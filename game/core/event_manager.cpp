@@ -79,7 +79,7 @@ void EventManager::Register(int eventName, const ListenerContainer& added) {
     if (const auto earlier = std::find_if(list.begin(), list.end(), HoldsListener(listener)); earlier != list.end()) {
         engine::Log::Exception("[EventManager] - Listener is already registered for this object.");
         if (!earlier->Data()) return;
-        const auto reroute = [&added](ListenerContainer& container) { container.Reroute(added.Data()); };
+        const auto reroute = [&added](ListenerContainer& container) { container.Reroute(added); };
         reroute(*earlier);
         ChangeSetAside(&list, listener, reroute);
         return;

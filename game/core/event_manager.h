@@ -22,19 +22,20 @@ public:
     class ListenerContainer {
     public:
         ListenerContainer(IEventListener* listener, int priority) : m_listener(listener), m_priority(priority) {}
-        // A subscription the send calls directly: `data`'s callback, while `active` or the
-        // subscription's inactive rule allow it.
+        // A subscription the send calls directly: `data`'s callback (never empty), while
+        // `active` is set, or always when the subscription runs while inactive.
         ListenerContainer(IEventListener* listener, int priority, const EventListenerData* data, const bool* active)
-            : m_listener(listener), m_priority(priority), m_data(data), m_active(active) {}
+            : m_listener(listener), m_priority(priority), m_data(data), m_runs(RunsWhile(data, active)) {}
         IEventListener* Listener() const { return m_listener; }
         int Priority() const { return m_priority; }
         const EventListenerData* Data() const { return m_data; }
         // Takes the container out of a send: it is skipped from then on.
         void Silence() { m_listener = nullptr, m_data = nullptr; }
-        void Reroute(const EventListenerData* data) { m_data = data; }
+        // Calls `to`'s subscription from then on.
+        void Reroute(const ListenerContainer& to) { m_data = to.m_data, m_runs = to.m_runs; }
         std::optional<EventResult> Deliver(int eventName, const EventData& eventData) const {
-            if (m_data) {
-                if (!(*m_active || m_data->CallWhenInactive) || !m_data->Callback) return std::nullopt;
+            if (m_data) [[likely]] {
+                if (!*m_runs) return std::nullopt;
                 return m_data->Callback(eventData);
             }
             return m_listener ? m_listener->OnEvent(eventName, eventData) : std::nullopt;
@@ -44,10 +45,15 @@ public:
         int CompareTo(const ListenerContainer* other) const;
 
     private:
+        static constexpr bool kAlways = true;
+        static const bool* RunsWhile(const EventListenerData* data, const bool* active) {
+            return data && data->CallWhenInactive ? &kAlways : active;
+        }
+
         IEventListener* m_listener;
         int m_priority;
         const EventListenerData* m_data = nullptr;  // null: the send asks the listener
-        const bool* m_active = nullptr;
+        const bool* m_runs = nullptr;               // the flag that lets the subscription run
     };
 
     void RegisterListener(int eventName, IEventListener& listener, int priority);

@@ -19,8 +19,7 @@ public:
 // Returns an answer, or nullopt to let the dispatch go on.
 using EventCallback = std::function<std::optional<EventResult>(const EventData&)>;
 
-// One subscription: its callback, may be empty, and whether it runs while its listener is
-// inactive.
+// One subscription: its callback, and whether it runs while its listener is inactive.
 struct EventListenerData {
     EventCallback Callback;
     bool CallWhenInactive = false;
