@@ -6,7 +6,16 @@ namespace {
 
 volatile std::sig_atomic_t g_quitSignalled = 0;
 
-void OnQuitSignal(int) { g_quitSignalled = 1; }
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void OnQuitSignal(int) {
+    g_quitSignalled = 1;
+    // sigaction is safe in a handler; whichever quit signal comes next ends the process.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    for (const int signal : kQuitSignals) sigaction(signal, &fallback, nullptr);
+}
 
 }  // namespace
 
@@ -14,8 +23,8 @@ void CatchQuitSignals() {
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : kQuitSignals) sigaddset(&action.sa_mask, signal);
+    for (const int signal : kQuitSignals) sigaction(signal, &action, nullptr);
 }
 
 bool QuitSignalled() { return g_quitSignalled != 0; }

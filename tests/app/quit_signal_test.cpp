@@ -1,5 +1,7 @@
-// SIGTERM and SIGINT end the real program cleanly: the preferences saved, exit status 0, in a
+// SIGTERM, SIGINT and SIGHUP end the real program cleanly: the preferences saved, exit status 0, in a
 // headless run and in a window alike.
+
+#include "app/quit_signal.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,7 @@ int SignalAfterStart(const std::vector<std::string>& args, int signal) {
     return started && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(QuitSignalTest, ATerminateOrInterruptSignalSavesAndExitsZero) {
+TEST(QuitSignalTest, AQuitSignalSavesAndExitsZero) {
     struct Case {
         const char* name;
         int signal;
@@ -57,7 +59,9 @@ TEST(QuitSignalTest, ATerminateOrInterruptSignalSavesAndExitsZero) {
     const Case cases[] = {
         {"headless, SIGTERM", SIGTERM, false},
         {"headless, SIGINT", SIGINT, false},
+        {"headless, SIGHUP", SIGHUP, false},
         {"window, SIGTERM", SIGTERM, true},
+        {"window, SIGHUP", SIGHUP, true},
     };
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     for (const Case& c : cases) {
@@ -72,6 +76,20 @@ TEST(QuitSignalTest, ATerminateOrInterruptSignalSavesAndExitsZero) {
         EXPECT_TRUE(fs::exists(data / "prefs.json"));
         fs::remove_all(data);
     }
+}
+
+// The first Ctrl+C asks for the quit; should that quit hang, the second ends the process.
+TEST(QuitSignalDeathTest, ASecondInterruptTakesTheDefaultAction) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            CatchQuitSignals();
+            std::raise(SIGINT);
+            if (!QuitSignalled()) std::_Exit(3);
+            std::raise(SIGINT);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGINT), "");
 }
 
 }  // namespace
