@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -38,6 +39,9 @@ bool ParseFrameList(const std::string& text, std::vector<int>& frames) {
     frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
     return true;
 }
+
+// The largest count --levels and --frames take.
+const std::string kCountMax = std::to_string(std::numeric_limits<int>::max());
 
 }  // namespace
 
@@ -118,13 +122,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             else return {std::nullopt, "--autoplay needs perfect, miss or random, not " + value};
         } else if (arg == "--levels") {
             if (!takeValue() || !ParseNumber(value, options.levels) || options.levels < 1)
-                return {std::nullopt, "--levels needs a whole number of levels, 1 or more"};
+                return {std::nullopt, "--levels needs a whole number of levels from 1 to " + kCountMax};
         } else if (arg == "--report") {
             if (!hasValue || value != "jsonl") return {std::nullopt, "--report takes one format: --report=jsonl"};
             options.reportJsonl = true;
         } else if (arg == "--frames") {
             if (!takeValue() || !ParseNumber(value, options.frames) || options.frames < 0)
-                return {std::nullopt, "--frames needs a whole number of frames, 0 or more"};
+                return {std::nullopt, "--frames needs a whole number of frames from 0 to " + kCountMax};
         } else if (arg == "--seed") {
             if (!takeValue() || !ParseNumber(value, options.seed))
                 return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};

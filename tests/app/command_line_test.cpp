@@ -45,6 +45,25 @@ TEST(CommandLineTest, UnknownOrMalformedOptionsAreErrors) {
     }
 }
 
+TEST(CommandLineTest, AnOutOfRangeCountNamesItsRange) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--levels=0"}, "--levels needs a whole number of levels from 1 to 2147483647"},
+        {{"--levels", "2147483648"}, "--levels needs a whole number of levels from 1 to 2147483647"},
+        {{"--frames=-1"}, "--frames needs a whole number of frames from 0 to 2147483647"},
+        {{"--frames", "99999999999"}, "--frames needs a whole number of frames from 0 to 2147483647"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args.back());
+        const auto parsed = ParseCommandLine(args);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.error, message);
+    }
+    EXPECT_EQ(ParseCommandLine({"--headless", "--levels", "2147483647"}).options->levels, 2147483647);
+}
+
 TEST(CommandLineTest, WithoutHeadlessTheWindowOptionsAreRead) {
     const auto parsed = ParseCommandLine({"--window", "540x960", "--fullscreen", "--fixed-step", "--capture-dir",
                                           "/tmp/c", "--capture-frames=600,1,30,1", "--autoplay=perfect"});
