@@ -42,6 +42,13 @@ std::unique_ptr<GameSession> GameSession::Start(const CommandLine& options, std:
     }
 
     std::unique_ptr<GameSession> session(new GameSession(options));
+    std::error_code created;
+    std::filesystem::create_directories(options.dataDir, created);
+    session->m_folderLock.emplace(options.dataDir);
+    if (session->m_folderLock->InUse()) {
+        error = "the data folder " + options.dataDir + " is in use by another game";
+        return nullptr;
+    }
     session->m_world = std::make_unique<engine::World>(config);
     engine::World& world = *session->m_world;
     // The shuffles of the track draw from their own generator; the seed fixes them too.
@@ -82,8 +89,9 @@ void GameSession::Quit() {
 int GameSession::Finish() {
     engine::Log::SetFile({});
     if (m_world->QuitRequested() && m_world->QuitStatus() != 0) return Fail("the game stopped; see the log above");
-    if (const std::string& failure = m_world->GetPrefs().SaveFailure(); !failure.empty())
-        return Fail("progress was not saved: " + failure);
+    // A save that failed for a moment costs nothing once a later one stored every value.
+    engine::Prefs& prefs = m_world->GetPrefs();
+    if (!prefs.Stored() && !prefs.Save()) return Fail("progress was not saved: " + prefs.SaveFailure());
     // A reader that closed the pipe early has what it wanted; progress is stored already.
     if (m_levels->WriteError() == EPIPE) return 0;
     if (m_levels->WriteError() != 0) return Fail(std::string("cannot write the report: ") + std::strerror(m_levels->WriteError()));

@@ -6,6 +6,7 @@
 #include "app/autoplay_bot.h"
 #include "app/command_line.h"
 #include "app/level_report.h"
+#include "engine/core/data_folder_lock.h"
 #include "engine/core/world.h"
 
 #include <memory>
@@ -15,7 +16,8 @@
 
 class GameSession {
 public:
-    // The session, or nullptr with the reason in `error` (no assets, an unusable data folder).
+    // The session, or nullptr with the reason in `error` (no assets, an unusable data folder or
+    // one another game is using).
     static std::unique_ptr<GameSession> Start(const CommandLine& options, std::ostream& report, std::string& error);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -38,6 +40,8 @@ private:
     explicit GameSession(const CommandLine& options) : m_options(options) {}
 
     CommandLine m_options;
+    // Held until the world with its last save is gone.
+    std::optional<engine::DataFolderLock> m_folderLock;
     // Destroyed in reverse: the report and the bot go before the world whose bus they use.
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<AutoplayBot> m_bot;

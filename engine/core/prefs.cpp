@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -39,8 +40,21 @@ std::string RepairUtf8(std::string_view text) {
     return repaired;
 }
 
-bool WriteFileDurably(const std::filesystem::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// A name beside `base` that no other save, of this game or of another one on the same folder,
+// is using: base-<process>-<n>, created here and open for writing; -1 when none could be made.
+int CreateUniqueFile(const std::filesystem::path& base, std::filesystem::path& path) {
+    static std::atomic<unsigned> counter{0};
+    while (true) {
+        path = base;
+        path += fmt::format("-{0}-{1}", ::getpid(), counter++);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+}
+
+// Writes `text` into a new file beside `base` and flushes it; false (errno set) when it cannot.
+bool WriteNewFileDurably(const std::filesystem::path& base, const std::string& text, std::filesystem::path& path) {
+    const int fd = CreateUniqueFile(base, path);
     if (fd < 0) return false;
     size_t written = 0;
     while (written < text.size()) {
@@ -131,14 +145,15 @@ Prefs::Prefs(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {
 // A save must be possible before anything is played: a temporary file written, renamed and
 // removed.
 bool Prefs::CheckWritable() {
-    const std::filesystem::path probe = m_dataDir / (std::string(kFileName) + ".probe");
-    std::filesystem::path renamed = probe;
-    renamed += "-renamed";
+    std::filesystem::path probe;
     std::error_code error;
     std::string problem;
-    if (!WriteFileDurably(probe, "probe\n")) {
+    std::filesystem::path renamed;
+    if (!WriteNewFileDurably(m_dataDir / (std::string(kFileName) + ".probe"), "probe\n", probe)) {
         problem = fmt::format("cannot write {0}: {1}", probe.string(), LastSystemError());
     } else {
+        renamed = probe;
+        renamed += "-renamed";
         std::filesystem::rename(probe, renamed, error);
         if (error) problem = fmt::format("cannot rename {0}: {1}", probe.string(), error.message());
     }
@@ -184,6 +199,7 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 
 void Prefs::Reload() {
     m_values.clear();
+    m_unsaved = false;
     if (!m_dataDir.empty() && m_usable) Load();
 }
 
@@ -205,7 +221,15 @@ void Prefs::Load() {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    // A key written twice would silently read as its last value.
+    std::set<std::string> keys;
+    std::set<std::string> repeated;
+    const auto noteKey = [&keys, &repeated](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (depth == 1 && event == nlohmann::json::parse_event_t::key && !keys.insert(parsed.get<std::string>()).second)
+            repeated.insert(parsed.get<std::string>());
+        return true;
+    };
+    nlohmann::json json = nlohmann::json::parse(text.str(), noteKey, false);
     if (json.is_discarded() || !json.is_object()) {
         SetAsideDamaged(json.is_discarded() ? "not valid JSON" : "not a JSON object");
         return;
@@ -218,7 +242,9 @@ void Prefs::Load() {
             SetAsideDamaged("the value of \"" + key + "\" is not an int, float or string");
             return;
         }
-        if (auto* problem = std::get_if<std::string>(&*read))
+        if (repeated.contains(key))
+            refused.emplace_back(key, "it is stored more than once");
+        else if (auto* problem = std::get_if<std::string>(&*read))
             refused.emplace_back(key, std::move(*problem));
         else
             values[key] = std::get<Value>(std::move(*read));
@@ -287,6 +313,7 @@ void Prefs::SetFloat(const std::string& key, float value) {
         return;
     }
     m_values[key] = value;
+    m_unsaved = true;
 }
 
 void Prefs::SetString(const std::string& key, std::string value) {
@@ -294,18 +321,30 @@ void Prefs::SetString(const std::string& key, std::string value) {
     if (repaired != value)
         Log::Warning("Preference {0}: the text is not valid UTF-8; each bad byte is kept as U+FFFD", key);
     m_values[key] = std::move(repaired);
+    m_unsaved = true;
 }
 
 bool Prefs::FailSave(const std::string& message) {
-    if (!m_lastSaveFailed)
+    if (m_saveFailure.empty())
         Log::Error("Preferences not saved: {0}; the values stay in memory and the next save tries again", message);
-    m_lastSaveFailed = true;
-    if (m_saveFailure.empty()) m_saveFailure = message;
+    m_saveFailure = message;
     return false;
 }
 
+std::filesystem::path Prefs::StoredFile() const {
+    const std::filesystem::path file = FilePath();
+    std::error_code error;
+    if (!std::filesystem::is_symlink(file, error)) return file;
+    // A linked file is replaced where the link leads, so the link stays.
+    const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
+    return error ? file : target;
+}
+
 bool Prefs::Save() {
-    if (m_dataDir.empty()) return true;
+    if (m_dataDir.empty()) {
+        m_unsaved = false;
+        return true;
+    }
     if (!m_usable) {
         Log::Error("Preferences not saved: the data folder {0} is not usable", m_dataDir.string());
         return false;
@@ -316,11 +355,12 @@ bool Prefs::Save() {
         std::visit([&json, &entry](const auto& v) { json[entry.first] = v; }, entry.second);
     // Every string is valid UTF-8 already; the replacing dump only guards keys.
     const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const std::filesystem::path file = FilePath();
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    const std::filesystem::path file = StoredFile();
+    std::filesystem::path base = file;
+    base += ".tmp";
+    std::filesystem::path temporary;
     std::error_code error;
-    if (!WriteFileDurably(temporary, text)) {
+    if (!WriteNewFileDurably(base, text, temporary)) {
         const std::string cause = LastSystemError();
         std::filesystem::remove(temporary, error);
         return FailSave(fmt::format("cannot write {0}: {1}", temporary.string(), cause));
@@ -331,9 +371,11 @@ bool Prefs::Save() {
         std::filesystem::remove(temporary, error);
         return FailSave(fmt::format("cannot replace {0}: {1}", file.string(), cause));
     }
-    if (!SyncFolder(m_dataDir))
-        return FailSave(fmt::format("cannot flush the folder {0}: {1}", m_dataDir.string(), LastSystemError()));
-    m_lastSaveFailed = false;
+    const std::filesystem::path folder = file.parent_path();
+    if (!SyncFolder(folder))
+        return FailSave(fmt::format("cannot flush the folder {0}: {1}", folder.string(), LastSystemError()));
+    m_saveFailure.clear();
+    m_unsaved = false;
     FilesChanged();
     return true;
 }

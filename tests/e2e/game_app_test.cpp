@@ -1,7 +1,10 @@
 #include "app/game_app.h"
+#include "engine/core/data_folder_lock.h"
+#include "engine/core/prefs.h"
 #include "game/core/shuffle_utility.h"
 #include "game/level/main_game_mgr.h"
 #include "game/scenes/main_game_tuning.h"
+#include "tests/support/file_spy.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -129,27 +133,64 @@ TEST_F(GameAppTest, AnUnusableDataFolderStopsTheGameWithAClearMessage) {
     }
 }
 
-// Saves that fail after the start (here a folder stands where the temporary file goes) are
-// said once, the game plays on with its values in memory, and the run ends with status 1
-// naming the failure instead of reporting success.
-TEST_F(GameAppTest, ASaveThatFailsDuringTheRunEndsItWithStatusOneNamingTheFailure) {
+// Saves that fail after the start (the disk full) are said once, the game plays on with its
+// values in memory, and the run ends with status 1 naming the failure instead of reporting
+// success. A disk full only for a moment costs nothing once a later save stored the coins.
+TEST_F(GameAppTest, OnlyASaveThatNeverCaughtUpEndsTheRunWithStatusOne) {
+    constexpr int kWin = kMainGameTuning.winCoins;
+    const struct {
+        const char* name;
+        int failingSaves;
+        int status;
+    } cases[] = {
+        {"every save fails", 1000, 1},
+        {"the first save fails", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = root / c.name;
+        test_support::FileSpy spy;
+        spy.FailNextFlushes(c.failingSaves, ENOSPC, "prefs.json.tmp-");
+        testing::internal::CaptureStderr();
+        std::string out;
+        const int status = Run({"--headless", "--autoplay=perfect", "--levels", "2", "--seed", "5", "--data-dir",
+                                data.string(), "--report=jsonl"},
+                               out);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << errors;
+        EXPECT_EQ(Lines(out).size(), 2u);
+        const std::string failure = "progress was not saved: cannot write " + (data / "prefs.json.tmp-").string();
+        EXPECT_EQ(errors.find("cooking-runner: " + failure) != std::string::npos, c.status == 1) << errors;
+        size_t said = 0;
+        for (size_t at = errors.find("Preferences not saved"); at != std::string::npos;
+             at = errors.find("Preferences not saved", at + 1))
+            ++said;
+        EXPECT_EQ(said, 1u) << errors;
+        if (c.status == 0) {
+            EXPECT_EQ(engine::Prefs(data).GetInt("PLAYER_COIN_KEY"), 2 * kWin);
+        }
+    }
+}
+
+// A second game on a data folder that a game is using stops before it reads or writes anything
+// there; once the first is gone the folder is free again.
+TEST_F(GameAppTest, ADataFolderAnotherGameIsUsingStopsTheGame) {
     const fs::path data = root / "data";
-    fs::create_directories(data / "prefs.json.tmp" / "in the way");
-    testing::internal::CaptureStderr();
+    fs::create_directories(data);
     std::string out;
-    const int status = Run({"--headless", "--autoplay=perfect", "--levels", "2", "--seed", "5", "--data-dir",
-                            data.string(), "--report=jsonl"},
-                           out);
-    const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(Lines(out).size(), 2u);
-    const std::string failure = "progress was not saved: cannot write " + (data / "prefs.json.tmp").string();
-    EXPECT_NE(errors.find("cooking-runner: " + failure), std::string::npos) << errors;
-    size_t said = 0;
-    for (size_t at = errors.find("Preferences not saved"); at != std::string::npos;
-         at = errors.find("Preferences not saved", at + 1))
-        ++said;
-    EXPECT_EQ(said, 1u) << errors;
+    {
+        const engine::DataFolderLock running(data);
+        ASSERT_FALSE(running.InUse());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"--headless", "--autoplay=perfect", "--levels", "1", "--data-dir", data.string()}, out), 1);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("cooking-runner: the data folder " + data.string() + " is in use by another game"),
+                  std::string::npos)
+            << errors;
+        EXPECT_FALSE(fs::exists(data / "prefs.json"));
+    }
+    EXPECT_EQ(Run({"--headless", "--autoplay=perfect", "--levels", "1", "--data-dir", data.string()}, out), 0);
+    EXPECT_TRUE(fs::exists(data / "prefs.json"));
 }
 
 }  // namespace

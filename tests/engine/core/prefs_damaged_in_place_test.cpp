@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ TEST(PrefsDamagedInPlaceTest, ADamagedFileThatCannotBeMovedAsideStopsEverySave) 
     // while a save's temporary file would still fit.
     const test_support::TempFolder base("prefs-damaged-in-place");
     fs::path dir = base.Path();
-    const size_t length = 4075;
+    const size_t length = 4066;
     while (dir.string().size() + 201 < length) dir /= std::string(200, 'd');
     dir /= std::string(length - dir.string().size() - 1, 'd');
     ASSERT_EQ(dir.string().size(), length);
@@ -47,7 +48,7 @@ TEST(PrefsDamagedInPlaceTest, ADamagedFileThatCannotBeMovedAsideStopsEverySave) 
     prefs.SetInt("coins", 100);
     EXPECT_FALSE(prefs.Save());
     EXPECT_EQ(ReadAll(file), damaged);
-    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir), {}), std::vector<fs::path>{file});
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "tests/support/file_spy.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,7 +68,8 @@ TEST_F(PrefsTest, ValuesSurviveSaveAndReloadWithTheirTypes) {
     EXPECT_EQ(reread.GetString("PLAYER_NAME_KEY"), "Chef \"Ana\"");
     // A value read as another type gives the default.
     EXPECT_EQ(reread.GetInt("PLAYER_NAME_KEY", 7), 7);
-    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp")) << entry.path();
 }
 
 TEST_F(PrefsTest, DamagedFileReadsAsDefaultsAndIsKeptAside) {
@@ -299,29 +303,100 @@ TEST_F(PrefsTest, AFolderThatCannotBeWrittenIsUnusableFromTheStart) {
     EXPECT_FALSE(prefs.Save());
 }
 
-// A save that fails later keeps the values in memory and says so once; the next save that can
-// write stores them. The first failure is kept for the run's end.
+// A save that fails later (the disk full for a moment) keeps the values in memory and says so
+// once; the next save that can write stores them, and the failure is forgotten then.
 TEST_F(PrefsTest, AFailedSaveIsSaidOnceAndTheNextSaveStoresTheValues) {
     Prefs prefs(dir);
     ASSERT_TRUE(prefs.Usable());
-    const fs::path blocker = dir / "prefs.json.tmp" / "in the way";
-    fs::create_directories(blocker);
+    test_support::FileSpy spy;
+    spy.FailNextFlushes(2, ENOSPC);
     LogCapture capture;
     prefs.SetInt("PLAYER_COIN_KEY", 100);
     EXPECT_FALSE(prefs.Save());
     prefs.SetInt("PLAYER_COIN_KEY", 200);
     EXPECT_FALSE(prefs.Save());
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
-    EXPECT_NE(prefs.SaveFailure().find("cannot write " + (dir / "prefs.json.tmp").string()), std::string::npos)
+    EXPECT_NE(prefs.SaveFailure().find("cannot write " + (dir / "prefs.json.tmp-").string()), std::string::npos)
         << prefs.SaveFailure();
+    EXPECT_NE(prefs.SaveFailure().find(std::strerror(ENOSPC)), std::string::npos) << prefs.SaveFailure();
+    EXPECT_FALSE(prefs.Stored());
     EXPECT_EQ(prefs.GetInt("PLAYER_COIN_KEY"), 200);
     EXPECT_FALSE(fs::exists(dir / Prefs::kFileName));
-    fs::remove_all(dir / "prefs.json.tmp");
     EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(Prefs(dir).GetInt("PLAYER_COIN_KEY"), 200);
-    EXPECT_FALSE(prefs.SaveFailure().empty());
+    EXPECT_EQ(prefs.SaveFailure(), "");
+    EXPECT_TRUE(prefs.Stored());
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir), {}), std::vector<fs::path>{dir / Prefs::kFileName});
+    // A later failure is said again.
+    spy.FailNextFlushes(1, ENOSPC);
+    prefs.SetInt("PLAYER_COIN_KEY", 300);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2);
+}
+
+// Each save flushes its temporary file before renaming it into place, and flushes the folder
+// after: a power cut can then lose the newest save, never the file.
+TEST_F(PrefsTest, ASaveFlushesTheFileBeforeTheRenameAndTheFolderAfter) {
+    Prefs prefs(dir);
+    prefs.SetInt("PLAYER_COIN_KEY", 100);
+    test_support::FileSpy spy;
+    ASSERT_TRUE(prefs.Save());
+    const std::vector<test_support::FileCall>& calls = spy.Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].kind, test_support::FileCall::Kind::Flush);
+    EXPECT_EQ(calls[1].kind, test_support::FileCall::Kind::Rename);
+    EXPECT_EQ(calls[0].path, calls[1].path);
+    EXPECT_EQ(calls[1].to, (dir / Prefs::kFileName).string());
+    EXPECT_EQ(calls[2].kind, test_support::FileCall::Kind::Flush);
+    EXPECT_EQ(fs::path(calls[2].path), fs::canonical(dir));
+}
+
+// Two games saving into one folder at the same moment (the second saves while the first is
+// flushing): each writes a temporary file of its own, so both saves land whole.
+TEST_F(PrefsTest, TwoSavesAtOnceIntoOneFolderNeverTakeEachOthersTemporaryFile) {
+    Prefs first(dir);
+    Prefs second(dir);
+    first.SetInt("PLAYER_COIN_KEY", 100);
+    second.SetInt("PLAYER_COIN_KEY", 200);
+    bool secondSaved = false;
+    test_support::FileSpy spy;
+    spy.DuringNextFileFlush([&] { secondSaved = second.Save(); });
+    EXPECT_TRUE(first.Save());
+    EXPECT_TRUE(secondSaved);
+    EXPECT_EQ(Prefs(dir).GetInt("PLAYER_COIN_KEY"), 100);
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir), {}), std::vector<fs::path>{dir / Prefs::kFileName});
+}
+
+// A prefs.json that is a link (to a synced folder, say) is written where it leads; the link stays.
+TEST_F(PrefsTest, ALinkedPrefsFileIsWrittenThroughTheLink) {
+    fs::create_directories(dir / "elsewhere");
+    std::ofstream(dir / "elsewhere" / "saved.json") << R"({"PLAYER_COIN_KEY": 300})";
+    fs::create_symlink(fs::path("elsewhere") / "saved.json", dir / Prefs::kFileName);
+    Prefs prefs(dir);
+    EXPECT_EQ(prefs.GetInt("PLAYER_COIN_KEY"), 300);
+    prefs.SetInt("PLAYER_COIN_KEY", 400);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_TRUE(fs::is_symlink(dir / Prefs::kFileName));
+    EXPECT_EQ(Prefs(dir / "elsewhere").GetInt("PLAYER_COIN_KEY"), 0);  // its own prefs.json: none
+    EXPECT_EQ(Prefs(dir).GetInt("PLAYER_COIN_KEY"), 400);
+    std::ifstream saved(dir / "elsewhere" / "saved.json");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(saved), {}).find("400"), std::string::npos);
+}
+
+// A key stored twice has no one value to trust: it reads as its default with a warning, and the
+// file is kept aside as it was, so the other value is not lost.
+TEST_F(PrefsTest, AKeyStoredTwiceReadsAsItsDefaultAndTheFileIsCopiedAside) {
+    const std::string text = R"({"PLAYER_COIN_KEY": 500, "volume": 0.5, "PLAYER_COIN_KEY": 0})";
+    WriteFile(text);
+    LogCapture capture;
+    Prefs prefs(dir);
+    EXPECT_FALSE(prefs.HasKey("PLAYER_COIN_KEY"));
+    EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 2);  // the key, and the copy kept
+    EXPECT_NE(capture.Entries().front().message.find("PLAYER_COIN_KEY"), std::string::npos);
+    EXPECT_NE(capture.Entries().front().message.find("stored more than once"), std::string::npos);
+    ASSERT_EQ(DamagedCopies(), 1);
 }
 
 // The hook hears of each change to the folder's files: a damaged file set aside, a copy kept
@@ -345,7 +420,8 @@ TEST_F(PrefsTest, TheFilesChangedHookHearsOfEachChangeToTheFolder) {
     prefs.Reload();
     EXPECT_EQ(prefs.GetInt("PLAYER_COIN_KEY"), 0);
     EXPECT_EQ(changes, 3);
-    fs::create_directories(dir / "prefs.json.tmp" / "in the way");
+    test_support::FileSpy spy;
+    spy.FailNextFlushes(1, ENOSPC);
     EXPECT_FALSE(prefs.Save());
     EXPECT_TRUE(Prefs().Save());
     EXPECT_EQ(changes, 3);
