@@ -31,6 +31,7 @@ public:
     bool StepFrame(float frameTime);
     // The player quits (window closed, Escape, a quit signal): the preferences are saved.
     void Quit();
+    bool PlayerQuit() const { return m_playerQuit; }
 
     // Logs the end and gives the exit status: 0 after a clean run or a quit, 1 when the game
     // stopped on broken content or the levels did not finish within the frame limit.

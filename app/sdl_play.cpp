@@ -8,7 +8,10 @@
 #include "engine/platform/sdl_haptics.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -45,11 +48,19 @@ std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report
     // A pickup rumbles a haptic device or a game controller where one is connected.
     engine::Haptics::SetService(std::make_shared<engine::SdlHaptics>());
     engine::SdlEvents events(*window);
+    std::vector<int> unwritten;
     {
         WindowRun run(*session, *window, events, options);
         while (run.Frame())
             if (run.Paused()) run.WaitWhilePaused();
+        // A player who quits leaves the later frames unplayed, not unwritten.
+        const int lastFrame = session->GetWorld().GetTime().frameCount;
+        unwritten = run.Capture().Unwritten(session->PlayerQuit() ? lastFrame : std::numeric_limits<int>::max());
     }
     engine::Haptics::SetService(nullptr);
-    return session->Finish();
+    const int status = session->Finish();
+    if (status != 0 || unwritten.empty()) return status;
+    std::string frames;
+    for (const int frame : unwritten) frames += (frames.empty() ? "" : ",") + std::to_string(frame);
+    return Fail("not every captured frame was written to " + options.captureDir + "; missing: " + frames);
 }

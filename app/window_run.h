@@ -41,6 +41,8 @@ public:
     bool Paused() const { return m_session.GetWorld().ApplicationPaused(); }
     // While paused: blocks until an event arrives or a short time has passed.
     void WaitWhilePaused();
+    // The frames the command line asked to capture, and which of them were written.
+    const FrameCapture& Capture() const { return m_capture; }
     // The GL context is lost: the renderer goes with every GL object it made (deleting them is
     // harmless then) and the run holds.
     void LoseRenderer() { m_renderer.reset(); }

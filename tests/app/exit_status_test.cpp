@@ -76,4 +76,39 @@ TEST_F(ExitStatusTest, HelpPrintsTheUsageOnStandardOutputAndExitsZero) {
     EXPECT_EQ(run.err, "");
 }
 
+// A window run's capture that cannot be kept is no clean run: a folder that refuses files stops
+// the game before it starts, and a frame asked for but not written makes the status 1.
+TEST_F(ExitStatusTest, ACaptureThatCannotBeWrittenExitsOneNamingIt) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    fs::create_directories(dir / "taken");
+    std::ofstream(dir / "taken" / "file") << "a file, not a folder";
+    fs::create_directories(dir / "blocked" / "frame-3.png");  // a folder where the frame goes
+    struct Case {
+        const char* what;
+        std::string captureDir;
+        std::string frames;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"every frame written", (dir / "shots").string(), "2,3", 0, ""},
+        {"a file in the folder's place", (dir / "taken" / "file").string(), "3", 1, "cannot create the capture folder"},
+        {"a folder that refuses files", "/proc/self", "3", 1, "cannot write in the capture folder /proc/self"},
+        {"a frame that cannot be written", (dir / "blocked").string(), "2,3", 1, "; missing: 3"},
+        {"a frame the run never reaches", (dir / "late").string(), "3,50", 1, "; missing: 50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome run = Start({"--fixed-step", "--autoplay=perfect", "--window", "90x160", "--frames", "5",
+                                   "--data-dir", (dir / "data").string(), "--capture-dir", c.captureDir,
+                                   "--capture-frames", c.frames});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir / "shots" / "frame-3.png"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "blocked" / "frame-2.png"));
+    EXPECT_FALSE(fs::exists(dir / "shots" / "frame-4.png"));
+}
+
 }  // namespace
