@@ -9,10 +9,29 @@
 
 namespace engine {
 
+namespace {
+
+// Only a plain file is read: a device would fill memory without end, a pipe block the start.
+bool IsPlainFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// A page's picture lies beside its layout: no absolute name and no way up out of the folder.
+bool StaysInFolder(const std::filesystem::path& name) {
+    if (name.empty() || name.has_root_path()) return false;
+    for (const auto& part : name)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<BakedPage> LoadBakedPage(const std::filesystem::path& layoutPath, std::string& error) {
-    std::ifstream file(layoutPath, std::ios::binary);
-    if (!file) {
-        error = fmt::format("{0} is missing", layoutPath.string());
+    std::ifstream file;
+    if (IsPlainFile(layoutPath)) file.open(layoutPath, std::ios::binary);
+    if (!file.is_open()) {
+        error = fmt::format("{0} is missing or not a plain file", layoutPath.string());
         return std::nullopt;
     }
     BakedPage page;
@@ -24,7 +43,17 @@ std::optional<BakedPage> LoadBakedPage(const std::filesystem::path& layoutPath, 
         error = fmt::format("{0} is not a page layout (JSON with \"page\", \"width\" and \"height\")", layoutPath.string());
         return std::nullopt;
     }
-    const std::filesystem::path picture = layoutPath.parent_path() / layout["page"].get<std::string>();
+    const std::filesystem::path name = layout["page"].get<std::string>();
+    if (!StaysInFolder(name)) {
+        error = fmt::format("{0}: the page {1} is not a file name inside its folder", layoutPath.string(),
+                            layout["page"].dump());
+        return std::nullopt;
+    }
+    const std::filesystem::path picture = layoutPath.parent_path() / name;
+    if (!IsPlainFile(picture)) {
+        error = fmt::format("{0}: the page {1} is missing or not a plain file", layoutPath.string(), picture.string());
+        return std::nullopt;
+    }
     auto texture = LoadImageFile(picture, error);
     if (!texture) return std::nullopt;
     if (texture->Width() != layout["width"].get<int64_t>() || texture->Height() != layout["height"].get<int64_t>()) {
@@ -44,8 +73,11 @@ std::optional<RectInt> PageRect(const nlohmann::json& value, const Texture& page
         numbers[i] = value[i].get<int64_t>();
     }
     const auto [x, y, width, height] = numbers;
-    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > page.Width() || y + height > page.Height())
-        return std::nullopt;
+    // Compared without sums, which could overflow.
+    const auto inside = [](int64_t start, int64_t length, int64_t limit) {
+        return start >= 0 && length >= 0 && length <= limit && start <= limit - length;
+    };
+    if (!inside(x, width, page.Width()) || !inside(y, height, page.Height())) return std::nullopt;
     return RectInt{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
 }
 

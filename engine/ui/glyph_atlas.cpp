@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -13,9 +16,14 @@ using Json = nlohmann::json;
 
 uint64_t PairKey(char32_t first, char32_t second) { return (static_cast<uint64_t>(first) << 32) | second; }
 
-bool IsNumber(const Json& layout, const char* member) {
+// A number a float holds: a larger one would turn into infinity and the text vanish.
+bool IsFloat(const Json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool IsFloat(const Json& layout, const char* member) {
     const auto found = layout.find(member);
-    return found != layout.end() && found->is_number();
+    return found != layout.end() && IsFloat(*found);
 }
 
 }  // namespace
@@ -29,7 +37,7 @@ std::optional<GlyphAtlas> GlyphAtlas::Load(const std::filesystem::path& layoutPa
         return std::nullopt;
     };
     for (const char* member : {"pixelSize", "spread", "ascender", "descender", "lineHeight"})
-        if (!IsNumber(layout, member)) return fault(fmt::format("\"{0}\" must be a number", member));
+        if (!IsFloat(layout, member)) return fault(fmt::format("\"{0}\" must be a number in float range", member));
     if (!layout.contains("distanceField") || !layout["distanceField"].is_boolean())
         return fault("\"distanceField\" must be true or false");
     if (!layout.contains("glyphs") || !layout["glyphs"].is_array()) return fault("\"glyphs\" must be an array");
@@ -46,7 +54,7 @@ std::optional<GlyphAtlas> GlyphAtlas::Load(const std::filesystem::path& layoutPa
     // [code, x, y, width, height, left, top, advance]
     for (const Json& entry : layout["glyphs"]) {
         const bool wellFormed = entry.is_array() && entry.size() == 8 && entry[0].is_number_unsigned() &&
-                                entry[5].is_number() && entry[6].is_number() && entry[7].is_number();
+                                IsFloat(entry[5]) && IsFloat(entry[6]) && IsFloat(entry[7]);
         const std::optional<RectInt> rect =
             wellFormed ? PageRect(Json::array({entry[1], entry[2], entry[3], entry[4]}), *atlas.m_page) : std::nullopt;
         if (!rect) return fault(fmt::format("the glyph {0} is not a code point with a rectangle inside the page and "
@@ -58,7 +66,7 @@ std::optional<GlyphAtlas> GlyphAtlas::Load(const std::filesystem::path& layoutPa
     if (const auto kerning = layout.find("kerning"); kerning != layout.end() && kerning->is_array())
         for (const Json& pair : *kerning)
             if (pair.is_array() && pair.size() == 3 && pair[0].is_number_unsigned() && pair[1].is_number_unsigned() &&
-                pair[2].is_number())
+                IsFloat(pair[2]))
                 atlas.m_kerning[PairKey(pair[0].get<char32_t>(), pair[1].get<char32_t>())] = pair[2].get<float>();
     return atlas;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,7 +87,19 @@ TEST_F(SpritePagesTest, AMissingOrBrokenBakedFileIsOneWarningAndPlainColours) {
          "dot"},
         {"a rectangle of another size", R"({"page":"Tiny.png","width":8,"height":4,"sprites":{"dot":[0,0,3,2]}})",
          "2 x 2"},
+        {"a rectangle whose end overflows",
+         R"({"page":"Tiny.png","width":8,"height":4,"sprites":{"dot":[9223372036854775807,0,2,2]}})", "dot"},
+        {"a rectangle whose end overflows downwards",
+         R"({"page":"Tiny.png","width":8,"height":4,"sprites":{"dot":[0,9223372036854775806,2,2]}})", "dot"},
+        {"an absolute page", R"({"page":"/dev/zero","width":8,"height":4,"sprites":{}})",
+         "the page \"/dev/zero\" is not a file name inside its folder"},
+        {"a page up out of the folder", R"({"page":"../Atlas/Tiny.png","width":8,"height":4,"sprites":{}})",
+         "is not a file name inside its folder"},
+        {"a page that is a pipe", R"({"page":"Pipe.png","width":8,"height":4,"sprites":{}})", "not a plain file"},
+        {"a page that is a folder", R"({"page":".","width":8,"height":4,"sprites":{}})", "not a plain file"},
     };
+    // Read, the pipe would block the start for ever.
+    ASSERT_EQ(::mkfifo((root / "baked/Atlas/Pipe.png").c_str(), 0644), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(root / "baked/Atlas/Tiny.json");
