@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -15,6 +16,31 @@
 #include <stb/stb_image.h>
 
 namespace engine {
+
+namespace {
+
+uint32_t ReadBigEndian32(const uint8_t* bytes) {
+    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | uint32_t{bytes[3]};
+}
+
+// An IDAT chunk without data before any with data: the decoder would copy its nothing into a
+// buffer it has not made yet, which is undefined. A file cut short or otherwise broken is left
+// to the decoder to refuse.
+bool EmptyImageDataComesFirst(std::span<const uint8_t> bytes) {
+    constexpr size_t kSignature = 8;
+    constexpr size_t kChunkFrame = 12;  // length, type, and the check after the data
+    if (bytes.size() < kSignature) return false;
+    for (size_t offset = kSignature; bytes.size() - offset >= kChunkFrame;) {
+        const uint32_t length = ReadBigEndian32(&bytes[offset]);
+        const std::string_view type(reinterpret_cast<const char*>(&bytes[offset + 4]), 4);
+        if (type == "IDAT") return length == 0;
+        if (type == "IEND" || length > bytes.size() - offset - kChunkFrame) return false;
+        offset += kChunkFrame + length;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture2D> DecodeImage(std::span<const uint8_t> bytes, std::string& error) {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
@@ -29,6 +55,10 @@ std::shared_ptr<Texture2D> DecodeImage(std::span<const uint8_t> bytes, std::stri
     }
     if (width < 1 || height < 1 || width > Texture::kMaxSize || height > Texture::kMaxSize) {
         error = fmt::format("a {0} x {1} image is larger than a texture may be", width, height);
+        return nullptr;
+    }
+    if (EmptyImageDataComesFirst(bytes)) {
+        error = "the PNG image is damaged (its first image data chunk is empty)";
         return nullptr;
     }
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
