@@ -11,6 +11,7 @@
 #include "game/core/pool_manager.h"
 #include "game/core/scene_instance.h"
 #include "game/core/singleton.h"
+#include "game/data/content_check.h"
 #include "game/data/database_manager.h"
 #include "game/data/player_data_mgr.h"
 #include "game/level/final_result_scene.h"
@@ -71,8 +72,10 @@ void MainGameMgr::ChangeState(GameState state) {
 bool MainGameMgr::InitServices() {
     m_isInitPool = true;
     Kavo::Singleton<Kavo::Pool::PoolManager>::Instance();
-    if (!Kavo::Singleton<Kavo::Database::DatabaseManager>::Instance().Initialize()) {
-        // The tables' loader has named what is broken; a level on empty tables is no game.
+    auto& databases = Kavo::Singleton<Kavo::Database::DatabaseManager>::Instance();
+    if (!databases.Initialize() || !Kavo::Database::CheckTablesAgree(databases)) {
+        // The tables' loader has named what is broken; a level on empty tables, or on a recipe
+        // no dish belongs to, is no game.
         engine::Log::Error("The game's content tables could not be loaded; the game stops");
         engine::World::Current().RequestQuit(1);
         return false;

@@ -96,19 +96,34 @@ TEST_F(GameAppTest, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(first, second);
 }
 
+// A table that does not load, or tables that disagree so that a recipe can never be won, stop
+// the game at boot naming the table and the record.
 TEST_F(GameAppTest, ABrokenTableStopsTheGameAtBootNamingTheTable) {
-    const fs::path assets = root / "assets";
-    fs::copy(COOKING_TEST_ASSETS, assets, fs::copy_options::recursive);
-    std::ofstream(assets / "DishDatabase.json") << "{\"dish_a\": {\"name\": ";
-    testing::internal::CaptureStderr();
-    std::string out;
-    const int status = Run({"--headless", "--autoplay=perfect", "--levels", "1", "--data-dir",
-                            (root / "data").string(), "--assets", assets.string(), "--report=jsonl"},
-                           out);
-    const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1);
-    EXPECT_TRUE(out.empty());
-    EXPECT_NE(errors.find("DishDatabase"), std::string::npos);
+    const struct {
+        const char* table;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"DishDatabase.json", "{\"dish_a\": {\"name\": ", "Table DishDatabase"},
+        {"RecipeDatabase.json", R"({"rec_hamburger": {"name": "Hamburger"}, "rec_pie": {"name": "Pie"}})",
+         "Table RecipeDatabase, record \"rec_pie\": no dish of DishDatabase is of this recipe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const fs::path assets = root / "assets";
+        fs::remove_all(assets);
+        fs::copy(COOKING_TEST_ASSETS, assets, fs::copy_options::recursive);
+        std::ofstream(assets / c.table) << c.text;
+        testing::internal::CaptureStderr();
+        std::string out;
+        const int status = Run({"--headless", "--autoplay=perfect", "--levels", "1", "--data-dir",
+                                (root / "data").string(), "--assets", assets.string(), "--report=jsonl"},
+                               out);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(out.empty());
+        EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+    }
 }
 
 // A data folder where progress cannot be kept stops the game before anything is played.

@@ -2,6 +2,7 @@
 
 #include "game/cooking/food_manager.h"
 #include "game/core/singleton.h"
+#include "game/data/content_check.h"
 #include "game/data/database_manager.h"
 #include "game/scenes/level_recipes.h"
 
@@ -75,6 +76,7 @@ TEST(ShippedTablesTest, LoadAndIndexWithoutOneErrorLine) {
     engine::World world(config);
     LogCapture capture;
     ASSERT_TRUE(Kavo::Singleton<DatabaseManager>::Instance().Initialize());
+    EXPECT_TRUE(Kavo::Database::CheckTablesAgree(Kavo::Singleton<DatabaseManager>::Instance()));
     FoodManager& food = Kavo::Singleton<FoodManager>::Instance();
     ASSERT_TRUE(food.Init());
     for (const std::string& recipe : LevelRecipeTypes()) {
