@@ -158,11 +158,19 @@ TEST_P(FinishUIRewardTest, ContinueBurstsCoinsCountsTheHudUpStoresTheRewardAndSe
     EXPECT_GE(BurstCoins(), CommonMoneyAnimUI::kMinCoins);
     EXPECT_LE(BurstCoins(), CommonMoneyAnimUI::kMaxCoins);
 
-    // The HUD count-up starts as the burst's coins have flown and runs its own time.
+    // The HUD count-up starts as the burst's coins have flown and runs its own time, from the
+    // old total up: never below it, never back.
     Step(Frames(kFlight));
     EXPECT_EQ(HudCoins(), "250");
-    Step(Frames(kHudCount) - 1);
-    EXPECT_GT(std::stoi(HudCoins()), kStoredCoins);
+    std::vector<int> counted;
+    for (int frame = 0; frame < Frames(kHudCount) - 1; ++frame) {
+        Step();
+        counted.push_back(std::stoi(HudCoins()));
+    }
+    EXPECT_GE(counted.front(), kStoredCoins);
+    EXPECT_LT(counted.front(), kStoredCoins + 50);
+    EXPECT_TRUE(std::is_sorted(counted.begin(), counted.end()));
+    EXPECT_GT(counted.back(), kStoredCoins);
     EXPECT_EQ(PlayerData().Coin(), kStoredCoins + 100);
     EXPECT_TRUE(nextEvents.payloads.empty());
     Step();
