@@ -41,6 +41,8 @@ function(cooking_web_executable target)
   file(GLOB_RECURSE preloaded CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   if(COOKING_WEB_BAKED_DIR)
     list(APPEND preload "SHELL:--preload-file ${COOKING_WEB_BAKED_DIR}@/baked")
+    file(GLOB_RECURSE baked CONFIGURE_DEPENDS ${COOKING_WEB_BAKED_DIR}/*)
+    list(APPEND preloaded ${baked})
   endif()
   set(setup ${CMAKE_SOURCE_DIR}/app/web/module_setup.js)
   target_link_options(${target} PRIVATE

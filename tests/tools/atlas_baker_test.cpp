@@ -126,6 +126,48 @@ TEST_F(AtlasBakerTest, GlyphAtlasesHoldTheListedAndLatinCharactersWithKerning) {
     EXPECT_EQ(pictures["glyphs"][0][0], 0x1FA99);
 }
 
+// The PNG's colour type (IHDR byte 9): 3 is a palette.
+int PngColourType(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string head(26, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    return static_cast<unsigned char>(head[25]);
+}
+
+TEST_F(AtlasBakerTest, PagesAreStoredWithAPaletteThatKeepsEveryDistanceOfAGlyphPage) {
+    Write(root / "characters.txt", "U+00E9\n");
+    ASSERT_EQ(Bake("glyphs " + Quoted(COOKING_LABEL_FONT) + " 32 " + Quoted(root / "characters.txt") + " " +
+                   Quoted(root / "out/Label") + " --latin").status, 0);
+    EXPECT_EQ(PngColourType(root / "out/Label.png"), 3);
+    const auto glyphs = ReadPng(root / "out/Label.png");
+    ASSERT_TRUE(glyphs);
+    std::set<int> alphas;
+    bool whiteOrClear = true;
+    for (const engine::Color32 pixel : glyphs->pixels) {
+        alphas.insert(pixel.a);
+        whiteOrClear = whiteOrClear && (pixel.a == 0 || (pixel.r == 255 && pixel.g == 255 && pixel.b == 255));
+    }
+    EXPECT_TRUE(whiteOrClear);
+    EXPECT_GT(alphas.size(), 100u) << "the distance field keeps its steps";
+
+    // A page of more colours than a palette holds comes close to its picture: a flag's red disc on white.
+    Write(root / "Flags.json", R"({"name":"Flags","sprites":[{"name":"flag_jpn","width":256,"height":192,"emoji":"🇯🇵"},
+        {"name":"food","width":256,"height":256,"emoji":"🍔"}]})");
+    ASSERT_EQ(Bake("sprites " + Quoted(COOKING_EMOJI_FONT) + " " + Quoted(root / "Flags.json") + " " +
+                   Quoted(root / "out/Flags")).status, 0);
+    EXPECT_EQ(PngColourType(root / "out/Flags.png"), 3);
+    const auto page = ReadPng(root / "out/Flags.png");
+    ASSERT_TRUE(page);
+    const nlohmann::json layout = Read(root / "out/Flags.json");
+    const auto& rect = layout["sprites"]["flag_jpn"];  // x, y from the bottom, width, height
+    const int cx = rect[0].get<int>() + rect[2].get<int>() / 2;
+    const int cy = page->height - (rect[1].get<int>() + rect[3].get<int>() / 2);
+    const engine::Color32 centre = page->pixels[static_cast<size_t>(cy * page->width + cx)];
+    EXPECT_GT(centre.r, 180);
+    EXPECT_LT(centre.g, 60);
+    EXPECT_EQ(centre.a, 255);
+}
+
 TEST_F(AtlasBakerTest, TheAppIconIsTheMarkOnAWhiteCardOverTheCreamBackdropFullBleed) {
     const Outcome outcome = Bake("icon " + Quoted(COOKING_EMOJI_FONT) + " '🍳' 192 " + Quoted(root / "icon.png"));
     ASSERT_EQ(outcome.status, 0) << outcome.errors;

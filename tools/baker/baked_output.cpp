@@ -16,7 +16,7 @@ int Failed(std::string_view message) {
 int WriteBaked(const RgbaImage& page, const nlohmann::ordered_json& layout, const std::filesystem::path& prefix) {
     std::filesystem::path png = prefix;
     png += ".png";
-    if (!WritePng(page, png)) return Failed(fmt::format("cannot write {0}", png.string()));
+    if (!WritePalettedPng(page, png)) return Failed(fmt::format("cannot write {0}", png.string()));
     std::filesystem::path json = prefix;
     json += ".json";
     std::ofstream file(json, std::ios::binary | std::ios::trunc);

@@ -15,8 +15,8 @@ set(COOKING_GLYPH_PIXELS 64)
 file(GLOB BAKER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/baker/*.cpp)
 add_executable(atlas-baker ${BAKER_SOURCES})
 target_include_directories(atlas-baker PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(atlas-baker PRIVATE PkgConfig::FREETYPE PkgConfig::HARFBUZZ fmt::fmt nlohmann_json::nlohmann_json
-  glm::glm)
+target_link_libraries(atlas-baker PRIVATE PkgConfig::FREETYPE PkgConfig::HARFBUZZ PNG::PNG fmt::fmt
+  nlohmann_json::nlohmann_json glm::glm)
 cooking_warnings(atlas-baker)
 
 set(BAKED_FILES "")

@@ -1,5 +1,9 @@
 #include "tools/baker/rgba_image.h"
 
+#include "tools/baker/palette.h"
+
+#include <png.h>
+
 #include <algorithm>
 #include <cstring>
 #include <system_error>
@@ -35,4 +39,20 @@ bool WritePng(const RgbaImage& image, const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     return stbi_write_png(path.string().c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4) != 0;
+}
+
+bool WritePalettedPng(const RgbaImage& image, const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    const PalettedImage paletted = ToPalette(image);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA_COLORMAP;
+    png.colormap_entries = static_cast<png_uint_32>(paletted.palette.size());
+    const bool written = png_image_write_to_file(&png, path.string().c_str(), 0, paletted.indices.data(), image.width,
+                                                 paletted.palette.data()) != 0;
+    png_image_free(&png);
+    return written;
 }

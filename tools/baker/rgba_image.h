@@ -28,3 +28,6 @@ void Unpremultiply(RgbaImage& image);
 RgbaImage Resize(const RgbaImage& image, int width, int height);
 // Writes the image as a PNG file, creating its folder; false when that fails.
 bool WritePng(const RgbaImage& image, const std::filesystem::path& path);
+// Writes it as a PNG of one palette byte a pixel (see palette.h), a quarter of the pixels' bytes
+// before compression; every PNG decoder reads it back as RGBA. False when that fails.
+bool WritePalettedPng(const RgbaImage& image, const std::filesystem::path& path);
