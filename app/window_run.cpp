@@ -27,7 +27,7 @@ WindowRun::WindowRun(GameSession& session, engine::DrawSurface& surface, engine:
 WindowRun::~WindowRun() { m_session.GetWorld().GetScreenCapture().SetDrawnByBackend(false); }
 
 engine::Letterbox WindowRun::FitScreen() {
-    const engine::Letterbox letterbox({kScreenWidth, kScreenHeight}, m_surface.DrawableSize());
+    const engine::Letterbox letterbox({kScreenWidth, kScreenHeight}, m_surface.DrawableSize(), m_surface.SafeArea());
     const float dpi = letterbox.LogicalDpi(m_surface.Dpi());
     m_session.GetWorld().GetInput().SetScreen(kScreenWidth, kScreenHeight, dpi > 0.0f ? dpi : m_fallbackDpi);
     return letterbox;
@@ -61,7 +61,7 @@ bool WindowRun::Frame() {
     }
 
     const bool goesOn = m_session.StepFrame(m_clock.NextFrame());
-    m_renderer->RenderFrame(world, letterbox.Viewport());
+    m_renderer->RenderFrame(world, letterbox.Viewport(), letterbox.SceneViewport());
     HandOverPicture();
     m_surface.Present();
     m_renderer->FrameShown();

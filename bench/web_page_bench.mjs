@@ -73,16 +73,16 @@ async function firstVisit(browser, url, link) {
   await page.evaluateOnNewDocument(timeFrames);
   await page.goto(url);
   await tapToPlay(page, evaluate, 600000);
-  const offered = await page.evaluate(() => performance.now());
   await waitForLine((line) => line.startsWith('[info] Music: bgm_menu'), 600000);
   const times = await page.evaluate(() => ({
     paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+    offered: performance.getEntriesByName('cooking-runner: ready to play')[0]?.startTime ?? NaN,
     frame: window.firstDrawnFrame,
     start: performance.now(),
   }));
   await page.close();
   await context.close();
-  return { ...times, offered, transferred };
+  return { ...times, transferred };
 }
 
 async function firstVisits(browser, url, name, link) {

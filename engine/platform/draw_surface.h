@@ -2,6 +2,8 @@
 // DrawSurface: what a windowed run draws on, with its OpenGL ES 3.0 context current: the
 // desktop's window or a page's canvas.
 
+#include "engine/platform/letterbox.h"
+
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -14,6 +16,9 @@ public:
     virtual glm::ivec2 DrawableSize() const = 0;
     // Drawing-surface pixels per inch; 0 when the system does not say.
     virtual float Dpi() const = 0;
+    // The drawing-surface pixels along each edge that the system covers (a phone's notch and
+    // home bar); none unless the platform says.
+    virtual SafeAreaInsets SafeArea() const { return {}; }
     // Shows the finished frame.
     virtual void Present() = 0;
     // True when the last Present waited for the display (or the platform hands out the frames

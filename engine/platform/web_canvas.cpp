@@ -26,6 +26,15 @@ EM_JS(void, GetClientRect, (const char* selector, double* rect), {
     HEAPF64.set([box.left, box.top, box.width, box.height], rect >> 3);
 });
 
+// The page's safe-area insets (left, top, right, bottom) in CSS pixels, from the probe element
+// whose padding is env(safe-area-inset-*); all 0 on a page without it.
+EM_JS(void, GetSafeAreaInsets, (double* insets), {
+    const probe = document.getElementById('safe-area');
+    const style = probe ? getComputedStyle(probe) : null;
+    const side = (name) => (style ? parseFloat(style[name]) || 0 : 0);
+    HEAPF64.set([side('paddingLeft'), side('paddingTop'), side('paddingRight'), side('paddingBottom')], insets >> 3);
+});
+
 EM_JS(int, PrimaryPointerIsCoarse, (), { return matchMedia('(pointer: coarse)').matches; });
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* canvas) {
@@ -119,6 +128,13 @@ glm::ivec2 WebCanvas::DrawableSize() const {
     int height = 0;
     emscripten_get_canvas_element_size(m_selector.c_str(), &width, &height);
     return {width, height};
+}
+
+SafeAreaInsets WebCanvas::SafeArea() const {
+    double insets[4] = {};
+    GetSafeAreaInsets(insets);
+    const auto pixels = [this](double css) { return static_cast<int>(std::lround(css * m_pixelRatio)); };
+    return {pixels(insets[0]), pixels(insets[1]), pixels(insets[2]), pixels(insets[3])};
 }
 
 float WebCanvas::Dpi() const {

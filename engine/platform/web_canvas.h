@@ -42,6 +42,8 @@ public:
     float Dpi() const override;
     // The browser shows the frame when the frame's callback returns.
     void Present() override {}
+    // The page's env(safe-area-inset-*) in drawing-buffer pixels.
+    SafeAreaInsets SafeArea() const override;
     // The browser paces frames to the display (requestAnimationFrame).
     bool PresentWaited() const override { return true; }
     double RefreshPeriod() const override { return 1.0 / 60.0; }

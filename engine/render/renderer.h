@@ -34,7 +34,11 @@ public:
 
     // Clears the whole surface to black (the bars beside the viewport) once, then draws the
     // world into the viewport.
-    void RenderFrame(World& world, RectInt viewport);
+    void RenderFrame(World& world, RectInt viewport) { RenderFrame(world, viewport, viewport); }
+    // The same, with the cameras' views reaching over `scene`, a rectangle around the viewport:
+    // what the viewport shows stays where it is, the rest shows more of the world; the UI stays
+    // in the viewport.
+    void RenderFrame(World& world, RectInt viewport, RectInt scene);
     // After the surface has shown the frame: the frame before it is waited for, so that no
     // more than two frames are ever queued to the driver.
     void FrameShown();

@@ -3,7 +3,7 @@
 // touches nothing of the game; the start screen drawn with WebGL 2 in the letterboxed 9:16
 // screen, a tap that starts the level, a slide that takes the chef into a lane of pickups, the
 // sound key, the page hidden and shown again, the phone turned sideways (a hint over a paused
-// game), a desktop's wide page letterboxed, and a tap on the finish screen's button that ends
+// game), a tall phone's extra height filled with the scene, a desktop's wide page letterboxed, and a tap on the finish screen's button that ends
 // the level with its report line.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -16,6 +16,7 @@ import { serveFolder } from './static_server.mjs';
 const portrait = phoneViewport(180, 320, 1.5);
 const sideways = phoneViewport(320, 180, 1.5);
 const desktopWide = { width: 320, height: 180, deviceScaleFactor: 1.5 };
+const tallPhone = phoneViewport(180, 390, 1.5);
 const seed = 3;
 // The start screen's Sound button, top left, in CSS pixels of the portrait page.
 const soundButton = [24, 15];
@@ -163,6 +164,19 @@ test('a finger plays a level on the canvas', async (t) => {
       await page.setViewport(portrait);
       assert.equal(await turnHint(), false);
       while (!lines.slice(held).some((line) => line.startsWith('[info] Pickup:'))) await animationFrames(evaluate, 10);
+    });
+
+    await t.test("a tall phone's extra height shows more of the level above and below the screen", async () => {
+      await page.setViewport(tallPhone);
+      await animationFrames(evaluate, 3);
+      assert.deepEqual(await canvasSize(), [270, 585]);
+      const tall = await screenshot(page);
+      // The 9:16 screen is 480 high in the middle, from y = 52 to 532: no black bars above or below it.
+      for (const y of [1, 30, 560, 583]) for (const x of [2, 135, 267])
+        assert.ok(!isBlack(tall.pixel(x, y)), `the scene at ${x}, ${y}: ${tall.pixel(x, y)}`);
+      const [r, g, b] = tall.pixel(135, 3);
+      assert.ok(r > 200 && r >= g && g >= b, `more of the warm sky above the screen: ${[r, g, b]}`);
+      await page.setViewport(portrait);
     });
 
     await t.test('a tap on the finish screen ends the level with its report line', async () => {

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_read_pixels.h"
 #include "engine/render/scene_lighting.h"
+#include "engine/render/view_extension.h"
 
 #include <algorithm>
 
@@ -40,8 +41,9 @@ void GlRenderer::CollectCameras(const World& world) {
     });
 }
 
-void GlRenderer::RenderFrame(World& world, RectInt viewport) {
+void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
     m_viewport = viewport;
+    m_scene = scene;
     m_state.ResetStats();
     m_state.Reset();
     m_textures.ReleaseUnused();
@@ -50,13 +52,13 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_depthClear = true;
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     const Input& input = world.GetInput();
     m_screen = {std::max(input.ScreenWidth(), 1), std::max(input.ScreenHeight(), 1)};
     BuildUiDrawLists(world, m_screen, m_ui);
     CollectCameras(world);
     const LightingSettings lighting = LightingOf(world);
     for (const Camera* camera : m_cameras) DrawCamera(world, *camera, lighting);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     m_batcher2D.Draw(m_state, m_textures, m_ui.screen, m_viewport, m_screen);
     m_state.SetScissor(std::nullopt);
     glBindVertexArray(0);
@@ -65,7 +67,7 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport) {
 
 void GlRenderer::ClearDepth() {
     if (m_depthClear) return;
-    m_state.SetScissor(m_viewport);
+    m_state.SetScissor(m_scene);
     m_state.SetDepth(false, true);
     glClear(GL_DEPTH_BUFFER_BIT);
     m_depthClear = true;
@@ -78,13 +80,15 @@ void GlRenderer::DrawCamera(World& world, const Camera& camera, const LightingSe
     m_state.SetScissor(std::nullopt);
     m_batcher.Collect(world, camera);
     m_meshes.Upload(m_batcher);
-    const MeshDrawer::View view{camera.ProjectionMatrix() * camera.ViewMatrix(), camera.GetTransform().Position(),
-                                &lighting};
+    glViewport(m_scene.x, m_scene.y, m_scene.width, m_scene.height);
+    const glm::mat4 projection = ExtendProjection(camera.ProjectionMatrix(), m_viewport, m_scene);
+    const MeshDrawer::View view{projection * camera.ViewMatrix(), camera.GetTransform().Position(), &lighting};
     m_meshes.DrawOpaque(m_state, m_textures, m_batcher, view);
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) m_sky.Draw(m_state, lighting);
     m_meshes.DrawBlended(m_state, m_textures, m_batcher, view);
     if (!m_batcher.Batches().empty()) m_depthClear = false;
     if (const DrawList* standing = m_ui.WorldListOf(camera)) {
+        glViewport(m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height);
         m_batcher2D.Draw(m_state, m_textures, *standing, m_viewport, m_screen);
         m_depthClear = false;
     }

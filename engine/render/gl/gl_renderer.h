@@ -27,7 +27,8 @@ public:
 
     // The first shader the driver rejected, in its words; empty when every one is valid.
     const std::string& Problem() const { return m_problem; }
-    void RenderFrame(World& world, RectInt viewport);
+    // The cameras draw into `scene` (the viewport, or a rectangle around it), the UI into the viewport.
+    void RenderFrame(World& world, RectInt viewport, RectInt scene);
     void FrameShown() { m_fences.FrameShown(); }
     int FramesInFlight() const { return m_fences.InFlight(); }
     FrameStats LastFrameStats() const { return m_state.Stats(); }
@@ -51,6 +52,7 @@ private:
     glm::ivec2 m_screen{1, 1};  // the UI's target size
     std::vector<Camera*> m_cameras;
     RectInt m_viewport;
+    RectInt m_scene;
     bool m_depthClear = false;  // nothing drawn into the depth since it was cleared
 };
 

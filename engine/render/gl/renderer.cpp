@@ -13,7 +13,7 @@ bool Renderer::Valid() const { return m_gl->Problem().empty(); }
 
 const std::string& Renderer::Problem() const { return m_gl->Problem(); }
 
-void Renderer::RenderFrame(World& world, RectInt viewport) { m_gl->RenderFrame(world, viewport); }
+void Renderer::RenderFrame(World& world, RectInt viewport, RectInt scene) { m_gl->RenderFrame(world, viewport, scene); }
 
 void Renderer::FrameShown() { m_gl->FrameShown(); }
 

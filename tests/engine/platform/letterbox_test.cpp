@@ -81,4 +81,32 @@ TEST(LetterboxTest, APagesDrawingBufferNeverHoldsMoreThanOnePixelPerLogicalPixel
             << c.page.x << "x" << c.page.y << " at " << c.deviceRatio;
 }
 
+TEST(LetterboxTest, TheSceneReachesOverTheBarsAboveAndBelowAndTheScreenKeepsClearOfTheSystemsEdges) {
+    struct Case {
+        glm::ivec2 drawable;
+        engine::SafeAreaInsets insets;
+        engine::RectInt viewport;
+        engine::RectInt scene;
+    };
+    const Case cases[] = {
+        // A 9:16 surface: the scene is the screen.
+        {{1080, 1920}, {}, {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},
+        // A 390 x 844 phone's buffer: the scene fills its whole height.
+        {{1080, 2337}, {}, {0, 208, 1080, 1920}, {0, 0, 1080, 2337}},
+        // Taller than 9:21: the scene stops at 9:21, centred.
+        {{1080, 2800}, {}, {0, 440, 1080, 1920}, {0, 140, 1080, 2520}},
+        // Wider than 9:16: bars at the sides, nothing above or below to reach.
+        {{1920, 1080}, {}, {656, 0, 608, 1080}, {656, 0, 608, 1080}},
+        // A notch of 141 and a home bar of 102 pixels: the screen keeps between them, the scene does not.
+        {{1080, 2337}, {0, 141, 0, 102}, {0, 189, 1080, 1920}, {0, 0, 1080, 2337}},
+        // Insets that leave less than 9:16: the screen shrinks to the safe height.
+        {{1080, 1920}, {0, 100, 0, 60}, {45, 60, 990, 1760}, {45, 0, 990, 1920}},
+    };
+    for (const Case& c : cases) {
+        const Letterbox letterbox(kLogical, c.drawable, c.insets);
+        EXPECT_EQ(letterbox.Viewport(), c.viewport) << c.drawable.x << "x" << c.drawable.y << " top inset " << c.insets.top;
+        EXPECT_EQ(letterbox.SceneViewport(), c.scene) << c.drawable.x << "x" << c.drawable.y << " top inset " << c.insets.top;
+    }
+}
+
 }  // namespace
