@@ -19,7 +19,7 @@ const desktopWide = { width: 320, height: 180, deviceScaleFactor: 1.5 };
 const tallPhone = phoneViewport(180, 390, 1.5);
 const seed = 3;
 // The start screen's Sound button, top left, in CSS pixels of the portrait page.
-const soundButton = [24, 15];
+const soundButton = [32, 18];
 
 // Colours quantised to 32 levels a channel, counted inside a region of a screenshot.
 function distinctColours(image, { left = 0, top = 0, right = image.width, bottom = image.height } = {}) {

@@ -11,6 +11,8 @@
 #include "game/level/main_game_mgr.h"
 #include "game/ui/common_start_ui.h"
 #include "game/ui/consts.h"
+#include "game/ui/sound_toggle.h"
+#include "engine/ui/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -197,5 +199,25 @@ TEST_P(StartUIJudgeTest, TheJudgesDialogShowsOnlyOutsideRandomDishMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomDishMode, StartUIJudgeTest, ::testing::Bool());
+
+TEST_F(StartUITest, TheSoundSwitchIsAThumbsTargetOnANarrowPhone) {
+    // A 360 x 640 CSS-pixel phone page shows the 1080 x 1920 screen at 3 pixels a CSS pixel;
+    // a touch target wants 44 x 44 CSS pixels.
+    world.GetInput().SetScreen(1080, 1920, 480.0f);
+    const SoundToggle* toggle = world.FindObjectOfType<SoundToggle>();
+    ASSERT_NE(toggle, nullptr);
+    const auto& rect = static_cast<const engine::RectTransform&>(toggle->GetTransform());
+    engine::Canvas* canvas = engine::Canvas::RootCanvasOf(rect);
+    ASSERT_NE(canvas, nullptr);
+    const auto corners = rect.WorldCorners();
+    const glm::vec2 low = canvas->WorldToScreen(corners[0]);
+    const glm::vec2 high = canvas->WorldToScreen(corners[2]);
+    const glm::vec2 cssPixels = glm::abs(high - low) / 3.0f;
+    EXPECT_GE(cssPixels.x, 44.0f);
+    EXPECT_GE(cssPixels.y, 44.0f);
+    // Inside the screen, clear of its edges.
+    EXPECT_GT(std::min(low.x, high.x), 0.0f);
+    EXPECT_LT(std::max(low.y, high.y), 1920.0f);
+}
 
 }  // namespace
