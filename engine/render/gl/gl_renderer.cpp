@@ -27,8 +27,6 @@ GlRenderer::GlRenderer() : m_textures(m_state) {
         for (const GlProgram& program : programs)
             if (m_problem.empty()) m_problem = program.Problem();
     m_cameras.reserve(8);
-    m_meshes.Warm(m_state, m_textures);
-    m_batcher2D.Warm(m_state, m_textures);
 }
 
 void GlRenderer::CollectCameras(const World& world) {
@@ -42,6 +40,12 @@ void GlRenderer::CollectCameras(const World& world) {
 }
 
 void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
+    // The first frame (the boot logo) makes only the shaders it draws with, so it shows at
+    // once; the second makes every other one, long before a level draws with them.
+    if (++m_framesRendered == 2) {
+        m_meshes.Warm(m_state, m_textures);
+        m_batcher2D.Warm(m_state, m_textures);
+    }
     m_viewport = viewport;
     m_scene = scene;
     m_state.ResetStats();

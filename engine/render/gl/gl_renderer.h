@@ -54,6 +54,7 @@ private:
     RectInt m_viewport;
     RectInt m_scene;
     bool m_depthClear = false;  // nothing drawn into the depth since it was cleared
+    int m_framesRendered = 0;
 };
 
 }  // namespace engine
