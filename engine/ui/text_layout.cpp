@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include "engine/core/compose_accents.h"
 #include "engine/core/utf8.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/rich_text.h"
@@ -32,13 +33,22 @@ float WidestDigit(const GlyphAtlas& atlas) {
 
 void TextLayout::Collect(const TextLayoutRequest& request, UiFonts& fonts) {
     m_characters.clear();
-    const auto add = [&](std::string_view text, const glm::vec4& color, float size, bool italic) {
+    const auto add = [&](std::string_view written, const glm::vec4& color, float size, bool italic) {
+        // A letter typed with separate accents draws as the one letter the atlases hold. Only a
+        // text with combining accents (U+0300 on, led by the bytes 0xCC and 0xCD) is copied.
+        const bool plain = std::none_of(written.begin(), written.end(), [](char c) {
+            return static_cast<unsigned char>(c) == 0xCC || static_cast<unsigned char>(c) == 0xCD;
+        });
+        const std::string composed = plain ? std::string() : ComposeAccents(written);
+        const std::string_view text = plain ? written : std::string_view(composed);
         for (size_t offset = 0; offset < text.size();) {
             const char32_t code = utf8::Next(text, offset);
             if (IsInvisible(code) || code == U'\r') continue;
             Character character{code, color, size, italic, nullptr, nullptr, 0.0f, 0.0f};
             if (code != U'\n') {
                 const UiFonts::Found found = fonts.Find(request.face, code);
+                // An accent no atlas holds is left out rather than drawn as a box beside its letter.
+                if (!found.glyph && IsCombiningAccent(code)) continue;
                 character.atlas = found.atlas;
                 character.glyph = found.glyph;
                 const float scale = found.atlas ? size / found.atlas->PixelSize() : 0.0f;

@@ -43,7 +43,8 @@ struct TextLayoutRequest {
 class TextLayout {
 public:
     // Replaces `out` with the glyphs of the request; nothing when no face atlas was read.
-    // Reuses its own storage, so laying out text of a size seen before allocates nothing.
+    // Reuses its own storage, so laying out text of a size seen before allocates nothing (but for
+    // a text with separate accents, composed first into the letters the atlases hold).
     void LayOut(const TextLayoutRequest& request, UiFonts& fonts, std::vector<LaidGlyph>& out);
 
 private:

@@ -1,5 +1,6 @@
 #include "game/ui/runner_io_start_ui.h"
 
+#include "engine/core/compose_accents.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/input_field.h"
 #include "game/core/event_manager.h"
@@ -15,7 +16,8 @@ void RunnerIOStartUI::Awake() { m_nameInput->SetText(Singleton<PlayerDataMgr>::I
 
 void RunnerIOStartUI::OnChangeName() {
     PlayerDataMgr& playerData = Singleton<PlayerDataMgr>::Instance();
-    const std::string& typed = m_nameInput->GetText();
+    // Kept composed, so a name typed with separate accents is the same name as one typed whole.
+    const std::string typed = engine::ComposeAccents(m_nameInput->GetText());
     if (playerData.Name() != typed) playerData.SetName(typed);
 }
 

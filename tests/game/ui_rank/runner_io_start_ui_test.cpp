@@ -66,6 +66,16 @@ TEST_F(RunnerIOStartUITest, StoresAnEditedNameOnceAndAnUnchangedOneNever) {
     EXPECT_EQ(nameChanges.payloads.size(), 2u);
 }
 
+// A name typed with separate accents is kept composed: the same name as one typed whole.
+TEST_F(RunnerIOStartUITest, ANameTypedWithSeparateAccentsIsKeptComposed) {
+    OpenPanel();
+    Retype("Jos\xC3\xA9");
+    EXPECT_EQ(nameChanges.payloads.size(), 1u);
+    Retype("Jose\xCC\x81");
+    EXPECT_EQ(PlayerData().Name(), "Jos\xC3\xA9");
+    EXPECT_EQ(nameChanges.payloads.size(), 1u);
+}
+
 TEST_F(RunnerIOStartUITest, StartSendsItsEventAndClosesThePanel) {
     OpenPanel();
     const engine::Transform* start = panel->GetTransform().Find("Start");
