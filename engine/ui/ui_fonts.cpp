@@ -3,15 +3,38 @@
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
 
+#include <array>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace engine {
 
 namespace {
 
-std::optional<GlyphAtlas> Read(const std::filesystem::path& root, const char* name) {
+struct FaceRead {
+    const char* name;
+    std::optional<GlyphAtlas>* into;
+    std::optional<GlyphAtlas> atlas;
     std::string error;
-    std::optional<GlyphAtlas> atlas = GlyphAtlas::Load(root / "Fonts" / (std::string(name) + ".json"), error);
-    if (!atlas) Log::Warning("The {0} glyphs are not baked ({1}); text falls back on the other atlases", name, error);
-    return atlas;
+};
+
+void Read(const std::filesystem::path& root, FaceRead& face) {
+    face.atlas = GlyphAtlas::Load(root / "Fonts" / (std::string(face.name) + ".json"), face.error);
+}
+
+// Decoding the three pages is most of the boot's first frame, so where there are threads they
+// are read side by side; only the reading runs off this thread, never the log.
+void ReadAll(const std::filesystem::path& root, std::span<FaceRead> faces) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    for (FaceRead& face : faces) Read(root, face);
+#else
+    std::vector<std::thread> others;
+    for (FaceRead& face : faces.subspan(1)) others.emplace_back([&root, &face] { Read(root, face); });
+    Read(root, faces.front());
+    for (std::thread& other : others) other.join();
+#endif
 }
 
 }  // namespace
@@ -26,9 +49,13 @@ void UiFonts::UseBakedRoot(const std::filesystem::path& root) {
     m_label.reset();
     m_emoji.reset();
     if (root.empty()) return;
-    m_title = Read(root, "Title");
-    m_label = Read(root, "Label");
-    m_emoji = Read(root, "Emoji");
+    std::array<FaceRead, 3> faces{{{"Title", &m_title, {}, {}}, {"Label", &m_label, {}, {}}, {"Emoji", &m_emoji, {}, {}}}};
+    ReadAll(root, faces);
+    for (FaceRead& face : faces) {
+        if (!face.atlas)
+            Log::Warning("The {0} glyphs are not baked ({1}); text falls back on the other atlases", face.name, face.error);
+        *face.into = std::move(face.atlas);
+    }
 }
 
 const GlyphAtlas* UiFonts::FaceAtlas(TextFace face) const {
