@@ -67,7 +67,7 @@ TEST(QuitSignalTest, AQuitSignalSavesAndExitsZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path data = fs::temp_directory_path() / ("cooking_quit_signal_" + std::to_string(c.signal) +
-                                                           (c.window ? "_window" : "_headless"));
+                                                           (c.window ? "_window_" : "_headless_") + std::to_string(::getpid()));
         fs::remove_all(data);
         // Far more frames than the signal lets it run.
         std::vector<std::string> args{"--frames", "100000000", "--data-dir", data.string()};

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -23,7 +24,8 @@ protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dataDir = std::filesystem::temp_directory_path() /
-                  (std::string("cooking_e2e_") + test->test_suite_name() + "_" + test->name());
+                  (std::string("cooking_e2e_") + test->test_suite_name() + "_" + test->name() + "_" +
+                   std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         MainGameMgr::ResetProcessState();
         Kavo::Utils::ShuffleUtility::ResetForTests(kSeed);

@@ -32,7 +32,8 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
-               (std::string("cooking_program_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("cooking_program_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
     }

@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -27,7 +28,7 @@ namespace {
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("prefs_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        dir = fs::temp_directory_path() / ("prefs_test_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
     }

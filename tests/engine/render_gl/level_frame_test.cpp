@@ -8,6 +8,7 @@
 #include "tests/support/allocation_counter.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         return drawing;
     }
 
-    const std::filesystem::path m_data = std::filesystem::temp_directory_path() / "cooking_level_frame_test";
+    const std::filesystem::path m_data = std::filesystem::temp_directory_path() / ("cooking_level_frame_test_" + std::to_string(::getpid()));
     std::optional<engine::World> level;
     AutoplayBot bot{AutoplayMode::Perfect, 1};
 };
