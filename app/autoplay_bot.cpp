@@ -10,7 +10,9 @@
 #include "game/core/singleton.h"
 #include "game/level/binary_door.h"
 #include "game/level/ingredient_item.h"
+#include "game/level/level_object.h"
 #include "game/level/main_game_mgr.h"
+#include "game/level/map_pattern.h"
 #include "game/level/player_controller.h"
 #include "game/ui/common_start_ui.h"
 #include "game/ui/consts.h"
@@ -102,13 +104,43 @@ void AutoplayBot::LearnLevel(engine::World& world) {
     m_doors.clear();
     for (BinaryDoor* door : world.FindObjectsOfType<BinaryDoor>()) m_doors.emplace_back(door);
     m_recipe = Kavo::Singleton<FoodManager>::Instance().GetIngredientsByRecipeID(MainGameMgr::Instance()->LevelRecipeType());
+    m_rows.clear();
+    if (m_mode != AutoplayMode::Random) LearnWayThroughPatterns();
     m_learnedLevel = m_levelSeen;
 }
 
+void AutoplayBot::LearnWayThroughPatterns() {
+    const MainGameMgr* game = MainGameMgr::Instance();
+    if (!game->m_levelObject) return;
+    for (const engine::Ref<engine::GameObject>& root : game->m_levelObject->Layout().patternRoots) {
+        const MapPattern* pattern = root ? root->GetComponent<MapPattern>() : nullptr;
+        if (!pattern) continue;
+        std::string problem;
+        const std::optional<std::vector<Footprint>> footprints = FootprintsOf(pattern->Datas(), problem);
+        float blockedAt = 0.0f;
+        const auto rows = footprints ? FindClearPath(*footprints, game->m_clearPathRules, blockedAt) : std::nullopt;
+        if (!rows) continue;  // the level plan's check refuses such patterns
+        const float z = root->GetTransform().Position().z;
+        for (const PathRow& row : *rows) m_rows.push_back({row.fromZ + z, row.toZ + z, row.x});
+    }
+}
+
 std::optional<glm::vec2> AutoplayBot::NextTarget(engine::World& world, const glm::vec3& player) {
-    // The level's door pairs and recipe stay put while it is played; learned once, they cost
-    // a frame nothing.
+    // The level's door pairs, recipe and patterns stay put while it is played; learned once,
+    // they cost a frame nothing.
     if (m_learnedLevel != m_levelSeen) LearnLevel(world);
+    const std::optional<glm::vec2> door = NextDoorTarget(player);
+    // The first row of obstacles not yet passed, when it comes before the door pair: its
+    // start until the character is there, then its end, holding the row's x.
+    for (const PathRow& row : m_rows) {
+        if (row.toZ < player.z) continue;
+        if (door && door->y < row.fromZ) break;
+        return glm::vec2(row.x, player.z < row.fromZ ? row.fromZ : row.toZ);
+    }
+    return door;
+}
+
+std::optional<glm::vec2> AutoplayBot::NextDoorTarget(const glm::vec3& player) {
     const BinaryDoor* next = nullptr;
     float nextZ = 0.0f;
     for (const engine::Ref<BinaryDoor>& ref : m_doors) {

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
+#include "game/level/clear_path.h"
 
 #include <glm/glm.hpp>
 
@@ -32,10 +33,14 @@ private:
 
     bool TapButtonOf(engine::World& world, const engine::RectTransform& target);
     void Steer(engine::World& world);
-    // The x the character should cross the next door pair at, if one lies ahead.
+    // Where the character should be next (x, z): at the pickup it wants in the next door pair,
+    // or on the way through the obstacles before it, if either lies ahead.
     std::optional<glm::vec2> NextTarget(engine::World& world, const glm::vec3& player);
-    // Remembers the level's door pairs and the recipe's ingredients.
+    std::optional<glm::vec2> NextDoorTarget(const glm::vec3& player);
+    // Remembers the level's door pairs, the recipe's ingredients and, unless it plays at
+    // random, the way through the level's map patterns.
     void LearnLevel(engine::World& world);
+    void LearnWayThroughPatterns();
     bool WantsRightPickup(const BinaryDoor& door);
     void Lift(engine::World& world);
 
@@ -50,4 +55,5 @@ private:
     int m_learnedLevel = -1;  // the level m_doors and m_recipe were learned in
     std::vector<engine::Ref<BinaryDoor>> m_doors;
     std::vector<std::string> m_recipe;
+    std::vector<PathRow> m_rows;  // world z, in running order
 };

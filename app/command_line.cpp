@@ -48,7 +48,7 @@ const std::string kCountMax = std::to_string(std::numeric_limits<int>::max());
 std::string Usage() {
     return "usage: cooking-runner [--headless] [--sound] [--window WxH] [--fullscreen] [--fixed-step]\n"
            "                      [--capture-dir DIR --capture-frames N,M,...]\n"
-           "                      [--autoplay=perfect|miss|random] [--levels N] [--frames N]\n"
+           "                      [--autoplay=perfect|miss|random] [--levels N] [--level N] [--frames N]\n"
            "                      [--seed S] [--data-dir DIR] [--assets DIR] [--baked DIR] [--report=jsonl]\n"
            "  --headless       run without a window, sound or real input, at a fixed 1/60 s step\n"
            "  --sound          with --headless: play the sound through the sound card, one frame\n"
@@ -61,6 +61,7 @@ std::string Usage() {
            "  --autoplay=MODE  a bot plays: perfect takes every right pickup, miss takes exactly one\n"
            "                   wrong pickup, random picks sides at random\n"
            "  --levels N       levels to play, then exit\n"
+           "  --level N        start at level number N (stored as the player's level)\n"
            "  --frames N       frames to run at most (default: until the levels are played)\n"
            "  --report=jsonl   one JSON object per finished level on standard output\n"
            "  --seed S         seed of the game's random draws (default 1)\n"
@@ -123,6 +124,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--levels") {
             if (!takeValue() || !ParseNumber(value, options.levels) || options.levels < 1)
                 return {std::nullopt, "--levels needs a whole number of levels from 1 to " + kCountMax};
+        } else if (arg == "--level") {
+            if (!takeValue() || !ParseNumber(value, options.levelNumber) || options.levelNumber < 1)
+                return {std::nullopt, "--level needs a whole level number from 1 to " + kCountMax};
         } else if (arg == "--report") {
             if (!hasValue || value != "jsonl") return {std::nullopt, "--report takes one format: --report=jsonl"};
             options.reportJsonl = true;

@@ -21,6 +21,7 @@ struct CommandLine {
     int frames = 0;  // 0: run until the levels are played
     AutoplayMode autoplay = AutoplayMode::None;
     int levels = 0;  // 0: as many as the frames allow
+    int levelNumber = 0;  // 0: the stored level number
     bool reportJsonl = false;
     uint32_t seed = 1;
     std::string dataDir;  // empty: the user's data folder

@@ -5,6 +5,8 @@
 #include "engine/audio/openal_backend.h"
 #include "engine/core/log.h"
 #include "game/core/shuffle_utility.h"
+#include "game/core/singleton.h"
+#include "game/data/player_data_mgr.h"
 #include "game/scenes/game_content.h"
 
 #include <cerrno>
@@ -61,6 +63,7 @@ std::unique_ptr<GameSession> GameSession::Start(const CommandLine& options, std:
     if (!engine::Log::SetFile(logFile)) engine::Log::Warning("Cannot write the log file {0}; logging to the console only", logFile);
     // A window plays sound; headless only when asked.
     if (!options.headless || options.sound) world.GetAudio().SetBackend(engine::OpenSoundOutput());
+    if (options.levelNumber > 0) Kavo::Singleton<PlayerDataMgr>::Instance().SetMapLevel(options.levelNumber);
     RegisterGameContent(world);
     world.LoadSceneNow(kBootScene);
 

@@ -2,6 +2,7 @@
 
 #include "game/core/singleton.h"
 #include "game/data/player_data_mgr.h"
+#include "game/level/chef_stumble.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/main_game_mgr.h"
 #include "game/level/player_controller.h"
@@ -29,21 +30,27 @@ void LevelReport::OnLevelFinished(bool won) {
     const std::string dish = stage ? stage->ResultDish() : std::string();
     const int coins = won && stage ? stage->m_winCoins : 0;
     const int total = Kavo::Singleton<PlayerDataMgr>::Instance().Coin();
+    const int levelNumber = game ? game->LevelNumber() : 0;
+    const ChefStumble* stumble = player ? player->GetGameObject().GetComponent<ChefStumble>() : nullptr;
+    const int obstaclesHit = stumble ? stumble->ObstaclesHit() : 0;
     if (m_writeError != 0) return;
     errno = 0;
     if (m_jsonl) {
         nlohmann::ordered_json line;
         line["level"] = m_levels;
+        line["levelNumber"] = levelNumber;
         line["recipe"] = recipe;
         line["carried"] = carried;
         line["dish"] = dish;
         line["won"] = won;
         line["coins"] = coins;
         line["total"] = total;
+        line["obstaclesHit"] = obstaclesHit;
         m_out << line.dump() << std::endl;
     } else {
         m_out << "level " << m_levels << ": " << recipe << ", carried " << carried.size() << " -> " << dish
-              << (won ? ", won " : ", lost ") << coins << " coins, " << total << " in total" << std::endl;
+              << (won ? ", won " : ", lost ") << coins << " coins, " << total << " in total; level number " << levelNumber
+              << ", " << obstaclesHit << " obstacles hit" << std::endl;
     }
     if (!m_out) m_writeError = errno != 0 ? errno : EIO;
 }

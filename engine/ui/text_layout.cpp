@@ -69,7 +69,9 @@ void TextLayout::Collect(const TextLayoutRequest& request, UiFonts& fonts) {
         }
     };
     const float size = static_cast<float>(request.fontSize);
-    if (!request.rich) {
+    // Rich text without markup is one run in the label's style: no parse, nothing allocated,
+    // so a figure that changes every frame lays out for free.
+    if (!request.rich || request.text.find('<') == std::string_view::npos) {
         add(request.text, request.color, size, false);
         return;
     }

@@ -19,7 +19,8 @@
     EVENT(ON_PLAYER_COIN_CHANGE, 6)                        /* int: the new coin total */            \
     EVENT(ON_MAIN_GAME_STATE_CHANGE, 7)                    /* GameState: the state just entered */  \
     EVENT(ON_PLAYER_GET_INTEGREDIENT, 8)                   /* string: the ingredient key */         \
-    EVENT(ON_PLAYER_ENTER_FINISH_LINE, 9)                  /* none */
+    EVENT(ON_PLAYER_ENTER_FINISH_LINE, 9)                  /* none */                               \
+    EVENT(ON_PLAYER_HIT_OBSTACLE, 10)                      /* none */
 
 struct EGameEventTypes {
     // Unscoped inside the struct, so an id reads EGameEventTypes::X and passes as the bus's int.

@@ -60,6 +60,9 @@ void GameFeedback::Awake() {
     });
     m_eventListener->ListenForEvent(EGameEventTypes::ON_PLAYER_ENTER_FINISH_LINE,
                                     [this](const EventData&) { Play(m_clips.finish); });
+    // An ingredient knocked off sounds as a wrong one taken: the stack is worse for it.
+    m_eventListener->ListenForEvent(EGameEventTypes::ON_PLAYER_HIT_OBSTACLE,
+                                    [this](const EventData&) { PlayLogged("Obstacle", m_clips.wrongPickup); });
 }
 
 void GameFeedback::OnDestroy() {

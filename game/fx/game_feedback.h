@@ -4,6 +4,7 @@
 //   the start screen (the level's Init)    the menu music
 //   the run (Play)                         the kitchen loop, cross-faded by the manager
 //   a pickup                               a right or a wrong pickup sound, and a haptic tap
+//   an obstacle hit                        the wrong pickup sound
 //   the finish line                        the finish sound
 //   the dish served at the result          the win or the lose sound
 //   coins landing, coin counts going up    coin ticks, a few per second

@@ -81,7 +81,7 @@ bool MainGameMgr::InitServices() {
         return false;
     }
     Kavo::Singleton<FoodManager>::Instance().Init();
-    if (!Kavo::Singleton<LevelPlanMgr>::Instance().Load()) {
+    if (!Kavo::Singleton<LevelPlanMgr>::Instance().Load(m_clearPathRules)) {
         engine::Log::Error("The level plan could not be loaded; the game stops");
         engine::World::Current().RequestQuit(1);
         return false;

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "game/core/event_listener.h"
 #include "game/core/game_state.h"
+#include "game/level/clear_path.h"
 #include "game/level/level_plan.h"
 
 #include <glm/glm.hpp>
@@ -37,6 +38,7 @@ public:
     engine::Ref<LevelObject> m_levelObject;
     std::vector<std::string> m_allLevelRecipeTypes;  // the recipe table's keys, in table order
     float m_hudCoinCountTime = 1.2f;                  // the HUD's count-up after the coins land
+    ClearPathRules m_clearPathRules;                   // the track and the chef, for the map patterns' check
 
     std::vector<std::string> m_otherRecipeType;
 

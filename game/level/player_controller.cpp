@@ -205,3 +205,12 @@ std::vector<std::string> PlayerController::GetCarryIngredientIds() const {
         if (item) ids.push_back(item->IngredientID);
     return ids;
 }
+
+IngredientItem* PlayerController::TakeTopIngredient() {
+    while (!CarryIngredients.empty()) {
+        IngredientItem* top = CarryIngredients.back().Get();
+        CarryIngredients.pop_back();
+        if (top) return top;
+    }
+    return nullptr;
+}

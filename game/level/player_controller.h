@@ -56,6 +56,8 @@ public:
     void SwitchControlType(PlayerControlType type);
     void AddIngredient(const std::string& id);
     std::vector<std::string> GetCarryIngredientIds() const;
+    // Takes the top item off the carried stack, to be knocked away; nullptr when it is empty.
+    IngredientItem* TakeTopIngredient();
     PlayerAnim CurrentAnim() const { return m_currentAnim; }
 
     void Start() override;

@@ -19,11 +19,13 @@
 #include "engine/ui/text.h"
 #include "game/fx/image_mirror.h"
 #include "game/level/binary_door.h"
+#include "game/level/chef_stumble.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/finish_line.h"
 #include "game/level/ingredient_item.h"
 #include "game/level/judge.h"
 #include "game/level/level_object.h"
+#include "game/level/level_progress_follower.h"
 #include "game/level/main_camera.h"
 #include "game/level/main_game_mgr.h"
 #include "game/level/map_pattern_mgr.h"
@@ -50,6 +52,7 @@ using engine::World;
 using namespace mesh_builders;
 
 constexpr float kCarryRootScale = 0.35f;
+constexpr float kChefRadius = 0.4f;
 
 GameObject& Place(World& world, const char* name, engine::Transform* parent, glm::vec3 at) {
     GameObject& object = world.CreateGameObject(name, parent);
@@ -126,7 +129,7 @@ PlayerController& BuildCharacter(World& world, engine::Transform& camTarget) {
     chef.SetTag(Consts::Tag::Player);
     BuildFigure(world, chef, kChefLook);
     auto& body = chef.AddComponent<engine::CharacterController>();
-    body.SetRadius(0.4f);
+    body.SetRadius(kChefRadius);
     body.SetHeight(1.8f);
     body.SetCenter({0.0f, 0.9f, 0.0f});
     auto& animator = chef.AddComponent<engine::Animator>();
@@ -141,6 +144,7 @@ PlayerController& BuildCharacter(World& world, engine::Transform& camTarget) {
     player.m_groundMask = engine::LayerToMask(kGroundLayer);
     player.m_carryRoot = &BuildTray(world, chef).GetTransform();
     player.m_camTarget = &camTarget;
+    chef.AddComponent<ChefStumble>().m_player = &player;
 
     // The template of the carried copies, kept out of the way.
     GameObject* carried = world.Instantiate(kCarriedItemTemplate);
@@ -288,7 +292,7 @@ void BuildMainGameScene(World& world) {
     BuildUIMgr(world);
 
     GameObject& camTarget = Place(world, "CamTarget", nullptr, {0.0f, 1.0f, 0.0f});
-    BuildCharacter(world, camTarget.GetTransform());
+    PlayerController& player = BuildCharacter(world, camTarget.GetTransform());
 
     FinalResultScene& stage = BuildResultStage(world);
     BuildCameraRig(world, camTarget.GetTransform(),
@@ -303,6 +307,12 @@ void BuildMainGameScene(World& world) {
     door->SetActive(false);
     level.m_binaryDoorObject = door->GetComponent<BinaryDoor>();
 
+    // Before the game's controller, whose first state it follows.
+    auto& progress = world.CreateGameObject("LevelProgress").AddComponent<LevelProgressFollower>();
+    progress.m_player = &player;
+    progress.m_finishLine = stage.GetGameObject().GetTransform().Find("FinishLine");
+    progress.m_finalResultScene = &stage;
+
     GameObject& debugMark = world.CreateGameObject("DebugTransition");
     auto& game = world.CreateGameObject("MainGameMgr").AddComponent<MainGameMgr>();
     game.m_transitionObj = &debugMark;
@@ -310,4 +320,6 @@ void BuildMainGameScene(World& world) {
     game.m_levelObject = &level;
     game.m_allLevelRecipeTypes = LevelRecipeTypes();
     game.m_hudCoinCountTime = kMainGameTuning.hudCoinCountTime;
+    game.m_clearPathRules.trackHalfWidth = kTrackHalfWidth;
+    game.m_clearPathRules.runnerRadius = kChefRadius;
 }

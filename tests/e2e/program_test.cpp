@@ -67,7 +67,7 @@ protected:
 
 // Each report line is one object with exactly these members, in this order.
 TEST_F(ProgramTest, TheReportIsTheOnlyThingOnStandardOutputInEveryMode) {
-    const std::vector<std::string> members{"level", "recipe", "carried", "dish", "won", "coins", "total"};
+    const std::vector<std::string> members{"level", "levelNumber", "recipe", "carried", "dish", "won", "coins", "total", "obstaclesHit"};
     const fs::path data = root / "data";
     int stored = 0;
     for (const std::string mode : {"perfect", "miss", "random"}) {
@@ -140,6 +140,23 @@ TEST_F(ProgramTest, ATableThatDoesNotLoadStopsTheProgramNamingIt) {
         EXPECT_NE(run.errors.find(std::string("Table ") + c.table), std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find("PlayFinalResultAnim"), std::string::npos) << "a level was played";
     }
+}
+
+// A map pattern of the level plan that leaves the chef no way through stops the game at its
+// start, naming the pattern, before any level is played.
+TEST_F(ProgramTest, APlannedPatternThatBlocksEveryWayStopsTheProgramNamingIt) {
+    const fs::path assets = root / "assets";
+    fs::copy(COOKING_TEST_ASSETS, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "MapPattern" / "Pattern0.json")
+        << R"([{"UnitName": "Obstacle", "Pos": {"x": -3, "z": 2}, "PackData": "RollingPin"},
+              {"UnitName": "Obstacle", "Pos": {"x": 0, "z": 2}, "PackData": "RollingPin"},
+              {"UnitName": "Obstacle", "Pos": {"x": 3, "z": 2}, "PackData": "RollingPin"},
+              {"UnitName": "EndPos", "Pos": {"z": 4}}])";
+    const Outcome run = Run(Levels("perfect", root / "data", "--report=jsonl --assets '" + assets.string() + "'"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.errors.find("Map pattern MapPattern/Pattern0: it blocks every way through at z 1.1"), std::string::npos)
+        << run.errors;
 }
 
 // A report that cannot be written stops the run: a full disk with status 1 and the reason; a

@@ -433,6 +433,7 @@ TEST(GameEventTypesTest, IdsAndNamesAreTheGameTable) {
         {7, "ON_MAIN_GAME_STATE_CHANGE"},
         {8, "ON_PLAYER_GET_INTEGREDIENT"},
         {9, "ON_PLAYER_ENTER_FINISH_LINE"},
+        {10, "ON_PLAYER_HIT_OBSTACLE"},
     };
     const auto ids = EnumHelper::ToList<EGameEventTypes::Id>();
     ASSERT_EQ(ids.size(), table.size());

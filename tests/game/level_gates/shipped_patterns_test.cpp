@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/level/map_pattern.h"
+#include "game/level/pattern_check.h"
 #include "game/level/map_pattern_mgr.h"
 #include "game/level/pattern_type.h"
 #include "game/scenes/gate_templates.h"
+#include "game/scenes/main_game_scene.h"
 #include "game/scenes/pattern_templates.h"
 #include "game/ui/consts.h"
 
@@ -79,6 +81,20 @@ TEST_F(ShippedPatternsTest, AMapOfEveryPatternLaysThemAllInOrder) {
     ASSERT_EQ(mgr->PatternRoots().size(), idxs.size());
     for (size_t i = 0; i < idxs.size(); ++i)
         EXPECT_EQ(mgr->PatternRoots()[i]->Name(), "Pattern" + std::to_string(idxs[i]));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped pattern passes the level plan's check with the game's own track and chef.
+TEST_F(ShippedPatternsTest, EveryShippedPatternLeavesTheChefAClearWay) {
+    const std::vector<int> idxs = ShippedPatternIdxs(world);
+    ASSERT_GE(idxs.size(), 8u);
+    ClearPathRules rules;
+    rules.trackHalfWidth = kTrackHalfWidth;
+    for (int idx : idxs) EXPECT_TRUE(CheckMapPattern(idx, rules)) << idx;
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
