@@ -67,9 +67,18 @@ GameObject& AddSolidBox(World& world, const char* name, glm::vec3 at, glm::vec3 
     return box;
 }
 
+// The track's looks come in pieces of this length: the fog is worked out at a mesh's corners,
+// so one piece the track's whole length would fade everywhere into the far end's fog.
+constexpr float kTrackPiece = 20.0f;
+constexpr int kTrackPieces = static_cast<int>(kTrackLength / kTrackPiece);
+
+// The centre of each piece along the track, from the object's centre.
+float PieceZ(int piece) { return (static_cast<float>(piece) + 0.5f) * kTrackPiece - kTrackLength * 0.5f; }
+
 // A side wall with its top edge, the whole length of the track; the wall's origin is its centre.
 void AddWallLook(World& world, GameObject& wall) {
-    CappedBlock(world, wall, {0.0f, -1.0f, 0.0f}, {1.0f, 2.1f, kTrackLength}, 0.1f);
+    for (int piece = 0; piece < kTrackPieces; ++piece)
+        CappedBlock(world, wall, {0.0f, -1.0f, PieceZ(piece)}, {1.0f, 2.1f, kTrackPiece}, 0.1f);
 }
 
 void BuildTrack(World& world) {
@@ -77,9 +86,10 @@ void BuildTrack(World& world) {
     GameObject& ground =
         AddSolidBox(world, "Ground", {0.0f, -0.5f, middle}, {2 * kTrackHalfWidth, 1.0f, kTrackLength}, kGroundLayer);
     // Cross stripes every 2 units show the speed.
-    const auto stripes = static_cast<int>(kTrackLength / 2.0f);
-    MeshPart(world, "Floor", ground, PrimitiveMesh::Plane, {0.0f, 0.5f, 0.0f}, {2 * kTrackHalfWidth, 1.0f, kTrackLength},
-             Flat(palette::kWhite, &baked_sprites::FloorStripes(stripes)));
+    const auto stripes = static_cast<int>(kTrackPiece / 2.0f);
+    for (int piece = 0; piece < kTrackPieces; ++piece)
+        MeshPart(world, "Floor", ground, PrimitiveMesh::Plane, {0.0f, 0.5f, PieceZ(piece)},
+                 {2 * kTrackHalfWidth, 1.0f, kTrackPiece}, Flat(palette::kWhite, &baked_sprites::FloorStripes(stripes)));
     AddWallLook(world, AddSolidBox(world, "WallLeft", {-kTrackHalfWidth - 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
     AddWallLook(world, AddSolidBox(world, "WallRight", {kTrackHalfWidth + 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
 }
