@@ -40,13 +40,16 @@ constexpr float kCardRim = 0.07f;
 constexpr float kLayerGap = 0.01f;
 constexpr float kNameLayer = 3 * kLayerGap;
 
-// The follow camera sees the runner about 9 units ahead of it: a door's frame fades away as the
-// runner passes through, so that its bar never sweeps over the runner and the stack. The
-// posts' middles sit lower than the bar, farther along the camera's downward view, so their
-// fade starts that much farther and the frame fades as one.
-constexpr float kFrameFadeFrom = 9.0f;
-constexpr float kFrameFadeTo = 8.2f;
-constexpr float kPostFadeLater = 0.55f;
+// A door's frame fades away as the runner passes through, from when the runner is this far
+// before it until the runner is in it, so that its bar never sweeps over the runner and the
+// stack. Each part fades by its own depth in the follow camera's view, so the frame fades as one.
+constexpr float kFrameFadeAhead = 0.85f;
+constexpr float kBarHeight = 2.6f;
+constexpr float kPostMiddleHeight = 1.25f;
+
+void FadeAsTheRunnerPasses(GameObject& part, float height) {
+    FadeNearCamera(part, FollowViewDepth({0.0f, height, kFrameFadeAhead}), FollowViewDepth({0.0f, height, 0.0f}));
+}
 
 // A carried item is a tile on the tray: as tall as the stack's spacing in the carry root's
 // units (1.5) less a sliver, so each tile rests on the one below.
@@ -125,8 +128,8 @@ GameObject& BuildIngredientItem(World& world, ItemLook look) {
 void AddPost(World& world, GameObject& door, const char* name, float x) {
     GameObject& post = world.CreateGameObject(name, &door.GetTransform());
     post.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
-    FramedBox(world, "Post", post, {0.0f, 1.25f, 0.0f}, {0.2f, 2.5f, 0.2f});
-    FadeNearCamera(post, kFrameFadeFrom + kPostFadeLater, kFrameFadeTo + kPostFadeLater);
+    FramedBox(world, "Post", post, {0.0f, kPostMiddleHeight, 0.0f}, {0.2f, 2 * kPostMiddleHeight, 0.2f});
+    FadeAsTheRunnerPasses(post, kPostMiddleHeight);
 }
 
 GameObject& BuildBinaryDoor(World& world) {
@@ -136,8 +139,8 @@ GameObject& BuildBinaryDoor(World& world) {
     AddPost(world, root, "PostMiddle", 0.0f);
     AddPost(world, root, "PostRight", 2 * kDoorHalfWidth);
     GameObject& lintel = world.CreateGameObject("Lintel", &root.GetTransform());
-    FramedBox(world, "Bar", lintel, {0.0f, 2.6f, 0.0f}, {4 * kDoorHalfWidth + 0.2f, 0.2f, 0.2f});
-    FadeNearCamera(lintel, kFrameFadeFrom, kFrameFadeTo);
+    FramedBox(world, "Bar", lintel, {0.0f, kBarHeight, 0.0f}, {4 * kDoorHalfWidth + 0.2f, 0.2f, 0.2f});
+    FadeAsTheRunnerPasses(lintel, kBarHeight);
     GameObject* left = world.Instantiate(kIngredientItemTemplate, &root.GetTransform());
     GameObject* right = world.Instantiate(kIngredientItemTemplate, &root.GetTransform());
     left->SetName("LeftItem");

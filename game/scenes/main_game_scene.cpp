@@ -273,6 +273,7 @@ void BuildCameraRig(World& world, engine::Transform& camTarget, engine::VirtualC
     GameObject& lens = Place(world, "MainCamera", &rig.GetTransform(), {0.0f, 6.0f, -8.0f});
     lens.SetTag("MainCamera");
     auto& camera = lens.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(kMainGameTuning.cameraFieldOfView);
     camera.SetBackgroundColor(palette::kSkyHorizon);
     lens.AddComponent<engine::CameraBrain>().SetDefaultBlend({engine::CameraBlendStyle::EaseInOut, 1.2f});
 
@@ -301,7 +302,7 @@ void BuildMainGameScene(World& world) {
     LoadAtlases(world);
     BuildUIMgr(world);
 
-    GameObject& camTarget = Place(world, "CamTarget", nullptr, {0.0f, 1.0f, 0.0f});
+    GameObject& camTarget = Place(world, "CamTarget", nullptr, {0.0f, kMainGameTuning.cameraTargetHeight, 0.0f});
     PlayerController& player = BuildCharacter(world, camTarget.GetTransform());
 
     FinalResultScene& stage = BuildResultStage(world);

@@ -9,8 +9,13 @@
 
 struct MainGameTuning {
     int winCoins = 100;             // paid for the right dish
-    glm::vec3 cameraFollowOffset{0.0f, 5.0f, -7.5f};  // the follow camera from the runner
-    glm::vec3 cameraLookAhead{0.0f, 0.0f, 4.0f};      // where it looks, from the runner
+    // The follow camera, from the runner's follow target: high and far enough back, with its
+    // field of view, that the chef with its tray stays clear of the view's sides at either wall
+    // (at least 12% of the width); a little to the right, where the tray makes the chef wider.
+    float cameraTargetHeight = 1.0f;  // the follow target over the track, level with the runner
+    glm::vec3 cameraFollowOffset{0.5f, 7.8f, -13.0f};
+    glm::vec3 cameraLookAhead{0.5f, 0.0f, 8.5f};  // where it looks, from the runner
+    float cameraFieldOfView = 60.0f;              // vertical, degrees
     glm::vec4 rightPickupColour = palette::kMint;
     glm::vec4 wrongPickupColour = palette::kTomato;
     // The finish window, seconds.
@@ -21,3 +26,11 @@ struct MainGameTuning {
 };
 
 inline constexpr MainGameTuning kMainGameTuning{};
+
+// How far in front of the follow camera, along its view, a point stands that is given from the
+// runner's feet.
+inline float FollowViewDepth(glm::vec3 fromRunner) {
+    const MainGameTuning& t = kMainGameTuning;
+    const glm::vec3 view = glm::normalize(t.cameraLookAhead - t.cameraFollowOffset);
+    return glm::dot(fromRunner - glm::vec3(0.0f, t.cameraTargetHeight, 0.0f) - t.cameraFollowOffset, view);
+}

@@ -71,6 +71,7 @@ TEST_F(PlayerControllerTest, ASlideAimsByTheDragFromTheTouchDownAndSwingsBackOnR
         Pointer().MoveTo(kTouchDown + glm::vec2(c.drag, 0.0f));
         Step(kSettle);
         EXPECT_NEAR(Yaw(), c.yaw, 0.01f);
+        Player().GetTransform().SetPosition(glm::vec3(0.0f));  // clear of the walls
         const glm::vec3 before = Position();
         Step();
         const glm::vec3 run = Position() - before;

@@ -15,6 +15,7 @@
 #include "game/level/finish_line.h"
 #include "game/level/ingredient_item.h"
 #include "game/level/judge.h"
+#include "game/scenes/level_templates.h"
 #include "game/scenes/main_game_scene.h"
 #include "game/scenes/palette.h"
 #include "game/ui/atlas_mgr.h"
@@ -85,8 +86,8 @@ TEST_F(WorldLookTest, EachDoorSideShowsItsIngredientOnACardMintWhenRightAndTomat
     ASSERT_EQ(doors.size(), recipe.size());
     for (const BinaryDoor* door : doors) {
         const float doorX = door->GetTransform().Position().x;
-        const std::vector<std::pair<const IngredientItem*, float>> sides{{door->m_leftItem.Get(), -1.6f},
-                                                                         {door->m_rightItem.Get(), 1.6f}};
+        const std::vector<std::pair<const IngredientItem*, float>> sides{{door->m_leftItem.Get(), -kDoorHalfWidth},
+                                                                         {door->m_rightItem.Get(), kDoorHalfWidth}};
         std::vector<const engine::Sprite*> icons;
         for (const auto& [item, x] : sides) {
             SCOPED_TRACE(item->IngredientID);
@@ -105,7 +106,7 @@ TEST_F(WorldLookTest, EachDoorSideShowsItsIngredientOnACardMintWhenRightAndTomat
             const glm::vec3 size = face.GetTransform().LossyScale();
             EXPECT_FLOAT_EQ(centre.x, doorX + x);
             EXPECT_GT(centre.y - size.y / 2, 0.2f);
-            EXPECT_LT(size.x / 2 + 0.1f, 1.6f);
+            EXPECT_LT(size.x / 2 + 0.1f, kDoorHalfWidth);
             // The icon lies on the card's face, towards the runner, and the name in front of both:
             // the face hides what is behind it.
             EXPECT_LT(icon.GetTransform().Position().z, centre.z);
