@@ -1,7 +1,8 @@
 #pragma once
 // AudioSource: plays one clip at a time with a volume, pitch, loop and mute. Its time runs in
-// game time at |pitch| clip seconds per second from the frame Play is called, so a clip that
-// does not loop stops after length / |pitch| seconds. Only an enabled source plays; disabling
+// real frame time (the sound card's, whatever the game's time scale or pause) at |pitch| clip
+// seconds per second from the frame Play is called, so a clip that does not loop stops after
+// length / |pitch| seconds. Only an enabled source plays; disabling
 // one stops it.
 
 #include "engine/core/component.h"

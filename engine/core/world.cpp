@@ -256,7 +256,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent) {
 // ---------------------------------------------------------------- the frame
 
 void World::Step() {
-    m_time.deltaTime = m_time.unscaledDeltaTime * m_time.timeScale;
+    m_time.deltaTime = m_gamePaused ? 0.0f : m_time.unscaledDeltaTime * m_time.timeScale;
     m_time.time += m_time.deltaTime;
     m_time.unscaledTime += m_time.unscaledDeltaTime;
     ++m_time.frameCount;
@@ -269,7 +269,8 @@ void World::Step() {
     m_tweens->Step(m_time.deltaTime);
     m_delayedCalls->Step(m_time.deltaTime);
     RunHook(m_lateList, Component::kLateUpdateHook, &Component::LateUpdate);
-    m_audio->Step(m_time.deltaTime);
+    // The sound card plays in real time, whatever game time does.
+    m_audio->Step(m_time.unscaledDeltaTime);
     EndOfFrame();
 }
 

@@ -124,11 +124,16 @@ public:
     bool QuitRequested() const { return m_quitStatus >= 0; }
     int QuitStatus() const { return m_quitStatus; }
 
-    // The application going to the background (focus lost, minimised) and coming back. While
-    // paused the program does not step the world, so game time and the level stand still, and
-    // all sound holds; the preferences are saved as it pauses.
+    // Two pauses. The application's: it goes to the background (focus lost, minimised) and comes
+    // back. While paused the program does not step the world, so game time and the level stand
+    // still, the UI takes no taps, and all sound holds; the preferences are saved as it pauses.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return m_applicationPaused; }
+    // The game's own (a pause window): frames go on with input, the UI and sound, but game time
+    // stands still. Every frame's delta is 0, so nothing that runs on game time moves: fixed
+    // steps, tweens, delayed calls, routines, clips. The time scale is kept for the resume.
+    void SetGamePaused(bool paused) { m_gamePaused = paused; }
+    bool GamePaused() const { return m_gamePaused; }
 
     TimeState& GetTime() { return m_time; }
     const TimeState& GetTime() const { return m_time; }
@@ -193,6 +198,7 @@ private:
     int m_sceneLoads = 0;
     int m_quitStatus = -1;
     bool m_applicationPaused = false;
+    bool m_gamePaused = false;
 
     Resources m_resources;
     std::unique_ptr<Prefs> m_prefs;

@@ -1,8 +1,13 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/tween/delayed_calls.h"
+#include "engine/tween/tween_factories.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace engine;
@@ -62,6 +67,44 @@ TEST(TimeTest, FixedStepsFollowTheScaledTime) {
         EXPECT_EQ(Time::FrameCount(), 60);
         for (float delta : clock.fixedDeltas) ASSERT_EQ(delta, c.fixedDeltaTime);
     }
+}
+
+TEST(TimeTest, AGamePauseStopsGameTimeWhileTheFramesTheUiAndTheSoundGoOn) {
+    World world;
+    Clock& clock = world.CreateGameObject("clock").AddComponent<Clock>();
+    GameObject& mover = world.CreateGameObject("mover");
+    DOMoveX(mover.GetTransform(), 10.0f, 1.0f).SetEase(Ease::Linear);
+    bool called = false;
+    world.GetDelayedCalls().Add(0.4f, [&called] { called = true; });
+    auto& speaker = world.CreateGameObject("speaker").AddComponent<AudioSource>();
+    auto clip = std::make_shared<AudioClip>();
+    clip->length = 10.0f;
+    speaker.SetClip(clip);
+    speaker.Play();
+    Time::SetTimeScale(0.5f);
+    world.StepFrames(30);  // a quarter second of game time
+    const float moved = mover.GetTransform().Position().x;
+    const float gameTime = Time::TimeSinceStart();
+    const float heard = speaker.Time();
+
+    world.SetGamePaused(true);
+    world.StepFrames(120);
+    EXPECT_TRUE(world.GamePaused());
+    EXPECT_EQ(Time::FrameCount(), 150);
+    EXPECT_EQ(clock.frameDeltas.size(), 150u);  // Update runs on, so the UI takes taps
+    EXPECT_EQ(clock.frameDeltas.back(), 0.0f);
+    EXPECT_EQ(clock.fixedSteps, 15);
+    EXPECT_EQ(Time::TimeSinceStart(), gameTime);
+    EXPECT_EQ(mover.GetTransform().Position().x, moved);
+    EXPECT_FALSE(called);
+    EXPECT_NEAR(speaker.Time(), heard + 2.0f, 1e-3f);
+    EXPECT_EQ(Time::TimeScale(), 0.5f);
+
+    world.SetGamePaused(false);
+    world.StepFrames(30);
+    EXPECT_FLOAT_EQ(clock.frameDeltas.back(), 0.5f / 60.0f);
+    EXPECT_NEAR(mover.GetTransform().Position().x, 2 * moved, 1e-4f);
+    EXPECT_TRUE(called);
 }
 
 }  // namespace
