@@ -84,16 +84,23 @@ void AutoplayBot::Steer(engine::World& world) {
     if (!player) return;
     engine::Input& input = world.GetInput();
     const float width = static_cast<float>(input.ScreenWidth());
+    const glm::vec3 position = player->GetTransform().Position();
     if (m_finger != Finger::Steering) {
         m_anchor = {width * 0.5f, static_cast<float>(input.ScreenHeight()) * 0.3f};
         input.PressAt(m_anchor);
         m_finger = Finger::Steering;
+        m_pressedAtX = position.x;
         return;
     }
-    const glm::vec3 position = player->GetTransform().Position();
     const std::optional<glm::vec2> target = NextTarget(world, position);
     // Past the last door pair: straight on to the finish line.
     const glm::vec2 aim = target.value_or(glm::vec2(0.0f, position.z + 8.0f));
+    if (player->m_controlType == PlayerControlType::DragMove) {
+        // The chef goes sideways as far as the finger, scaled: the finger stands over the aim.
+        const float pixelsPerUnit = width / player->m_dragUnitsPerScreenWidth;
+        input.MoveTo({m_anchor.x + (aim.x - m_pressedAtX) * pixelsPerUnit, m_anchor.y});
+        return;
+    }
     const float ahead = std::max(aim.y - position.z, 1.0f);
     const float heading = glm::degrees(std::atan2(aim.x - position.x, ahead));
     const float slide = std::clamp(heading / kMaxHeading, -1.0f, 1.0f) * width * 0.5f;

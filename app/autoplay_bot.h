@@ -1,7 +1,8 @@
 #pragma once
 // AutoplayBot: plays the game through the scripted pointer the way a player does: taps the
 // start screen, keeps a finger down and slides it to steer towards the pickup it wants in the
-// door pair ahead, and presses the finish screen's continue button.
+// door pair ahead (under either scheme: aiming the heading, or dragging the chef across), and
+// presses the finish screen's continue button.
 
 #include "app/command_line.h"
 #include "engine/core/random.h"
@@ -48,6 +49,7 @@ private:
     engine::RandomGenerator m_random;
     Finger m_finger = Finger::Up;
     glm::vec2 m_anchor{0.0f};
+    float m_pressedAtX = 0.0f;  // where across the track the chef was as the finger went down
     int m_wrongTaken = 0;
     int m_levelSeen = -1;
     int m_decidedDoor = 0;  // instance id of the pair the choice was made for

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The widest heading off the track's direction that a slide aims at.
+constexpr float kMaxHeading = 45.0f;
+
 // The shortest way from one angle to another, in degrees.
 float LerpAngle(float from, float to, float t) {
     float delta = std::fmod(to - from, 360.0f);
@@ -54,7 +57,7 @@ void PlayerController::Start() {
         EGameEventTypes::ON_MAIN_GAME_STATE_CHANGE,
         [this](const EventData& arg) {
             if (const GameState* state = std::get_if<GameState>(&arg);
-                state && *state == GameState::Play && m_controlType == PlayerControlType::SlideMove)
+                state && *state == GameState::Play && m_controlType != PlayerControlType::JoyStick)
                 PlayAnim(PlayerAnim::Run, false);
         },
         false, 0);
@@ -91,10 +94,13 @@ void PlayerController::Update() {
 
 void PlayerController::SwitchControlType(PlayerControlType type) {
     m_controlType = type;
-    if (type == PlayerControlType::SlideMove)
-        m_moveFunc = [this] { SlideMove(); };
-    else
-        m_moveFunc = [this] { JoystickMove(); };
+    switch (type) {
+        case PlayerControlType::SlideMove: m_moveFunc = [this] { SlideMove(); }; break;
+        case PlayerControlType::DragMove: m_moveFunc = [this] { DragMove(); }; break;
+        case PlayerControlType::JoyStick: m_moveFunc = [this] { JoystickMove(); }; break;
+    }
+    // A drag starts from where the chef is, also when the scheme changes mid-run.
+    m_dragTargetX = GetTransform().Position().x;
 }
 
 bool PlayerController::IsPlaying() const {
@@ -125,10 +131,37 @@ void PlayerController::SlideMove() {
     float target = 0.0f;
     if (input.PointerHeld()) {
         const float halfWidth = static_cast<float>(input.ScreenWidth()) * 0.5f;
-        target = std::clamp((pointer.x - m_initMousePos.x) / halfWidth, -1.0f, 1.0f) * 45.0f;
+        target = std::clamp((pointer.x - m_initMousePos.x) / halfWidth, -1.0f, 1.0f) * kMaxHeading;
     }
     SetYaw(LerpAngle(GetTransform().EulerAngles().y, target, dt * m_rotateSpeed));
     if (m_characterController) m_characterController->Move(GetTransform().Forward() * m_speed * dt);
+}
+
+void PlayerController::DragMove() {
+    const engine::Input& input = engine::World::Current().GetInput();
+    const glm::vec2 pointer = input.PointerPosition();
+    const float dt = engine::Time::DeltaTime();
+    const glm::vec3 position = GetTransform().Position();
+    if (input.PointerPressed()) m_dragTargetX = position.x;
+    // Only the finger's travel while the chef runs counts: not before the start, nor in a pause.
+    if (input.PointerHeld() && !input.PointerPressed() && IsPlaying() && dt > 0.0f) {
+        const float unitsPerPixel = m_dragUnitsPerScreenWidth / static_cast<float>(input.ScreenWidth());
+        m_dragTargetX = std::clamp(m_dragTargetX + (pointer.x - m_initMousePos.x) * unitsPerPixel, -m_dragReach,
+                                   m_dragReach);
+    }
+    m_initMousePos = glm::vec3(pointer, 0.0f);
+    if (!IsPlaying()) return;
+    // Eased onto the drag's place, the same at any frame rate.
+    const float topStep = m_dragTopSideSpeed * dt;
+    const float side =
+        std::clamp((m_dragTargetX - position.x) * (1.0f - std::exp(-m_dragFollowRate * dt)), -topStep, topStep);
+    const float forward = m_speed * dt;
+    // Turned towards where it goes.
+    if (dt > 0.0f) {
+        const float heading = std::clamp(glm::degrees(std::atan2(side, forward)), -kMaxHeading, kMaxHeading);
+        SetYaw(LerpAngle(GetTransform().EulerAngles().y, heading, dt * m_rotateSpeed));
+    }
+    if (m_characterController) m_characterController->Move({side, 0.0f, forward});
 }
 
 void PlayerController::JoystickMove() {

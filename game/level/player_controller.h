@@ -1,7 +1,8 @@
 #pragma once
 // PlayerController: the player's character. Applies gravity every frame and, during Play,
-// runs forward at a fixed speed while one finger steers its heading (slide or virtual stick).
-// It carries the picked-up ingredients as a stack and hands their keys to the game flow.
+// runs forward at a fixed speed while one finger steers it: its heading (slide or virtual
+// stick), or its place across the track (drag). It carries the picked-up ingredients as a
+// stack and hands their keys to the game flow.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -24,7 +25,8 @@ class Transform;
 }  // namespace engine
 class IngredientItem;
 
-enum class PlayerControlType { JoyStick = 0, SlideMove = 1 };
+// DragMove is ours: the finger's sideways travel moves the chef sideways by as much, scaled.
+enum class PlayerControlType { JoyStick = 0, SlideMove = 1, DragMove = 2 };
 enum class PlayerAnim { None = 0, Idle = 1, Run = 2 };
 
 const char* PlayerAnimName(PlayerAnim anim);
@@ -50,6 +52,13 @@ public:
     float m_touchDistMinSensitivity = 0.025f;
     float m_touchDistMaxSensitivity = 0.34f;
     float m_touchDistCenterPull = 0.05f;
+    // Drag: a drag across the screen's whole width moves the chef this many units sideways, up
+    // to `m_dragReach` from the track's middle; the chef closes on that place at the follow
+    // rate (per second), never faster sideways than the top speed (units a second).
+    float m_dragUnitsPerScreenWidth = 8.0f;
+    float m_dragReach = 2.4f;
+    float m_dragFollowRate = 12.0f;
+    float m_dragTopSideSpeed = 10.0f;
 
     std::vector<engine::Ref<IngredientItem>> CarryIngredients;
 
@@ -69,6 +78,7 @@ private:
     void GroundCheck();
     void SlideMove();
     void JoystickMove();
+    void DragMove();
     void Turn(glm::vec2 desiredDirection);
     void SetYaw(float yawDegrees);
     bool IsPlaying() const;
@@ -79,4 +89,5 @@ private:
     glm::vec3 m_velocity{0.0f};
     bool m_isGrounded = false;
     glm::vec3 m_initMousePos{0.0f};
+    float m_dragTargetX = 0.0f;  // where across the track the drag has put the chef
 };

@@ -20,6 +20,7 @@
 #include "game/fx/image_mirror.h"
 #include "game/level/binary_door.h"
 #include "game/level/chef_stumble.h"
+#include "game/level/control_settings.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/finish_line.h"
 #include "game/level/ingredient_item.h"
@@ -146,7 +147,13 @@ PlayerController& BuildCharacter(World& world, engine::Transform& camTarget) {
     AddRunnerClips(animator);
 
     auto& player = chef.AddComponent<PlayerController>();
-    player.m_controlType = PlayerControlType::SlideMove;
+    // The player's choice from the pause window, else sliding.
+    player.m_controlType = ControlSettings::Stored(PlayerControlType::SlideMove);
+    player.m_rotateSpeed = kMainGameTuning.slideRotateSpeed;
+    player.m_dragUnitsPerScreenWidth = kMainGameTuning.dragUnitsPerScreenWidth;
+    player.m_dragReach = kTrackHalfWidth - kChefRadius;
+    player.m_dragFollowRate = kMainGameTuning.dragFollowRate;
+    player.m_dragTopSideSpeed = kMainGameTuning.dragTopSideSpeed;
     player.m_anim = &animator;
     player.m_animDicts = {{PlayerAnim::Idle, kIdleClip}, {PlayerAnim::Run, kRunClip}};
     player.m_characterController = &body;

@@ -16,6 +16,13 @@ struct MainGameTuning {
     glm::vec3 cameraFollowOffset{0.5f, 7.8f, -13.0f};
     glm::vec3 cameraLookAhead{0.5f, 0.0f, 8.5f};  // where it looks, from the runner
     float cameraFieldOfView = 60.0f;              // vertical, degrees
+    // Steering. Slide: the turn rate towards the finger's heading. Drag: a drag across the
+    // whole screen's width moves the chef this many units sideways; the chef closes on that
+    // place at the follow rate (per second), never faster sideways than the top speed.
+    float slideRotateSpeed = 15.0f;
+    float dragUnitsPerScreenWidth = 8.0f;
+    float dragFollowRate = 12.0f;
+    float dragTopSideSpeed = 10.0f;
     glm::vec4 rightPickupColour = palette::kMint;
     glm::vec4 wrongPickupColour = palette::kTomato;
     // The finish window, seconds.

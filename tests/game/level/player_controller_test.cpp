@@ -6,6 +6,7 @@
 #include "game/level/ingredient_item.h"
 #include "game/level/main_camera.h"
 #include "game/scenes/character_models.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/level/level_tuning.h"
 #include "tests/game/level/level_test_world.h"
 
@@ -186,6 +187,108 @@ TEST_F(PlayerControllerTest, TheStickCentreFollowsTheFingerOnlyBeyondItsPull) {
     // Dragged 124.5 px up the centre stays where the finger touched down.
     EXPECT_NEAR(drag({kTouchDown.y + 124.5f, kTouchDown.y + 5.0f}), 90.0f, 0.01f);
     EXPECT_NEAR(drag({kTouchDown.y + 124.5f, kTouchDown.y + 9.0f}), 0.0f, 0.01f);
+}
+
+// A drag across the whole 1080-pixel screen moves the chef this far sideways.
+constexpr float kDragUnitsPerPixel = kMainGameTuning.dragUnitsPerScreenWidth / 1080.0f;
+// Enough frames for the chef to close on the drag's place within a thousandth of a unit.
+constexpr int kDragSettle = 60;
+
+TEST_F(PlayerControllerTest, ADragMovesTheChefAcrossByItsScaledTravelThenTheChefStopsWithTheFinger) {
+    StartLevel(PlayerControlType::DragMove, 320.0f);
+    TapStart();
+    const float reach = Player().m_dragReach;
+    struct Case {
+        std::vector<float> travels;  // each dragged over 10 frames, as a finger does
+        float x;                     // where the chef ends across the track
+    };
+    const Case cases[] = {
+        {{100}, 100 * kDragUnitsPerPixel},
+        {{-300}, -300 * kDragUnitsPerPixel},
+        {{150, -250}, -100 * kDragUnitsPerPixel},
+        // Past the wall the chef stops at the wall; dragging back moves it back at once.
+        {{900}, reach},
+        {{900, -200}, reach - 200 * kDragUnitsPerPixel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Rewind();
+        Pointer().PressAt(kTouchDown);
+        Step();
+        glm::vec2 finger = kTouchDown;
+        for (const float travel : c.travels)
+            for (int frame = 0; frame < 10; ++frame) {
+                finger.x += travel / 10;
+                Pointer().MoveTo(finger);
+                Step();
+                // Turned towards where it goes, never more than a slide turns.
+                if (frame == 5 && &travel == &c.travels.front()) {
+                    EXPECT_GT(Yaw() * travel, 0.0f);
+                    EXPECT_LE(std::abs(Yaw()), 45.0f);
+                }
+            }
+        Step(kDragSettle);
+        EXPECT_NEAR(Position().x, c.x, 0.02f);
+        // The finger held still: the chef runs straight on, facing down the track.
+        const glm::vec3 settled = Position();
+        Step(30);
+        EXPECT_NEAR(Position().x, settled.x, 1e-3f);
+        EXPECT_NEAR(Position().z - settled.z, 30 * kStride, 1e-3f);
+        EXPECT_NEAR(Yaw(), 0.0f, 0.5f);
+        // Lifted, it stays where the drag put it.
+        Pointer().Release();
+        Step(30);
+        EXPECT_NEAR(Position().x, settled.x, 1e-3f);
+    }
+}
+
+TEST_F(PlayerControllerTest, ADragCountsOnlyWhileTheChefRunsNotBeforeTheStartNorInAPause) {
+    StartLevel(PlayerControlType::DragMove, 320.0f);
+    Pointer().PressAt(kTouchDown);
+    Step();
+    Pointer().MoveTo(kTouchDown + glm::vec2(300.0f, 0.0f));
+    Step(kDragSettle);
+    EXPECT_NEAR(Position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(Position().z, 0.0f, 1e-4f);
+
+    // The finger stays down through the tap; only what it moves from now on counts.
+    TapStart();
+    Step(kDragSettle);
+    EXPECT_NEAR(Position().x, 0.0f, 1e-4f);
+    Pointer().MoveTo(kTouchDown + glm::vec2(400.0f, 0.0f));
+    Step(kDragSettle);
+    EXPECT_NEAR(Position().x, 100 * kDragUnitsPerPixel, 0.01f);
+
+    world->SetGamePaused(true);
+    const glm::vec3 paused = Position();
+    Pointer().MoveTo(kTouchDown + glm::vec2(-200.0f, 0.0f));
+    Step(kDragSettle);
+    EXPECT_EQ(Position(), paused);
+    world->SetGamePaused(false);
+    Step(kDragSettle);
+    EXPECT_NEAR(Position().x, paused.x, 1e-3f);
+    Pointer().MoveTo(kTouchDown + glm::vec2(-100.0f, 0.0f));
+    Step(kDragSettle);
+    EXPECT_NEAR(Position().x, 200 * kDragUnitsPerPixel, 0.01f);
+}
+
+TEST_F(PlayerControllerTest, SwitchingToTheDragMidRunKeepsTheChefWhereItIs) {
+    StartLevel(PlayerControlType::SlideMove, 320.0f);
+    TapStart();
+    Pointer().PressAt(kTouchDown);
+    Step();
+    Pointer().MoveTo(kTouchDown + glm::vec2(270.0f, 0.0f));
+    Step(kSettle);
+    const float slidTo = Position().x;
+    ASSERT_GT(slidTo, 0.5f);
+    Pointer().Release();
+    Step(kSettle);
+    const float x = Position().x;
+    Player().SwitchControlType(PlayerControlType::DragMove);
+    Step(kDragSettle);
+    EXPECT_NEAR(Position().x, x, 1e-3f);
+    EXPECT_NEAR(Yaw(), 0.0f, 0.5f);
+    EXPECT_EQ(Player().CurrentAnim(), PlayerAnim::Run);
 }
 
 TEST_F(PlayerControllerTest, PickupsStackInOrderAndStayCountedWhenHiddenAtTheFinishLine) {
