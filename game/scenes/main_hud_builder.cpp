@@ -1,5 +1,6 @@
 #include "game/scenes/main_hud_builder.h"
 
+#include "game/scenes/pause_ui_builder.h"
 #include "game/scenes/ui_builders.h"
 
 #include "engine/core/game_object.h"
@@ -28,5 +29,6 @@ GameObject& BuildMainHUD(World& world) {
     hud.m_coinTxt = &AddLabel(count, "0", 56, kInk);
     hud.m_coinRoot = &coinRoot.GetTransform();
     hud.m_coinIcon = &icon.GetTransform();
+    AddPauseButton(world, root);
     return root;
 }

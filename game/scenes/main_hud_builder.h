@@ -1,5 +1,6 @@
 #pragma once
-// The "UI/MainHUD" window: the coin counter in the top right corner.
+// The "UI/MainHUD" window: the coin counter in the top right corner, the pause button in the
+// top left.
 
 namespace engine {
 class GameObject;

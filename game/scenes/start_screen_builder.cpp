@@ -115,6 +115,7 @@ GameObject& BuildCommonStartUI(World& world) {
     BuildSlideHint(world, root, start);
     BuildTapHint(world, root, start);
     BuildDragAndReleaseHint(world, root, start);
-    AddSoundToggle(world, root);
+    // A thumb's target: 160 units stay 45 CSS pixels tall on a phone page only 360 wide.
+    AddSoundToggle(world, root, {230, -130}, {380, 160}, {0.0f, 1.0f});
     return root;
 }

@@ -4,6 +4,7 @@
 #include "game/scenes/finish_ui_builder.h"
 #include "game/scenes/level_progress_builder.h"
 #include "game/scenes/main_hud_builder.h"
+#include "game/scenes/pause_ui_builder.h"
 #include "game/scenes/popup_msg_builder.h"
 #include "game/scenes/score_pop_builder.h"
 #include "game/scenes/start_screen_builder.h"
@@ -38,6 +39,7 @@ void RegisterUITemplates(World& world) {
     world.RegisterTemplate(WindowPath(Consts::UI::FinishUI), BuildFinishUI);
     world.RegisterTemplate(WindowPath(Consts::UI::MainHUD), BuildMainHUD);
     world.RegisterTemplate(WindowPath(Consts::UI::PopupMsg), BuildPopupMsg);
+    world.RegisterTemplate(WindowPath(Consts::UI::PauseUI), BuildPauseUI);
     world.RegisterTemplate(WindowPath(Consts::UI::LevelProgressUI), BuildLevelProgressUI);
     world.RegisterTemplate(WindowPath(kCommonAddScoreAnimUIName), BuildCommonAddScoreAnimUI);
 }

@@ -11,6 +11,7 @@ struct Consts {
         static inline const std::string CommonStartUI = "CommonStartUI";
         static inline const std::string MainHUD = "MainHUD";
         static inline const std::string PopupMsg = "PopupMsg";
+        static inline const std::string PauseUI = "PauseUI";
     };
 
     // The engine's layers are plain numbers, so the two UI layers carry their number beside

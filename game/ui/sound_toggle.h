@@ -1,6 +1,6 @@
 #pragma once
-// SoundToggle: the start screen's sound switch. A click turns the sound off or on; the caption
-// always shows the stored switch, also when the M key changed it.
+// SoundToggle: the sound switch of the start screen and the pause window. A click turns the sound
+// off or on; the caption always shows the stored switch, also when the M key changed it.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
