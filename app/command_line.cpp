@@ -64,7 +64,8 @@ std::string Usage() {
            "  --level N        start at level number N (stored as the player's level)\n"
            "  --frames N       frames to run at most (default: until the levels are played)\n"
            "  --report=jsonl   one JSON object per finished level on standard output\n"
-           "  --seed S         seed of the game's random draws (default 1)\n"
+           "  --seed S         seed of the game's random draws (default: 1 headless, a fresh one\n"
+           "                   in a window, written to the log)\n"
            "  --data-dir DIR   where preferences and logs are kept\n"
            "                   (default $XDG_DATA_HOME/cooking-runner or ~/.local/share/cooking-runner)\n"
            "  --assets DIR     the game's resources (default: the project's assets/)\n"
@@ -134,8 +135,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!takeValue() || !ParseNumber(value, options.frames) || options.frames < 0)
                 return {std::nullopt, "--frames needs a whole number of frames from 0 to " + kCountMax};
         } else if (arg == "--seed") {
-            if (!takeValue() || !ParseNumber(value, options.seed))
+            uint32_t seed = 0;
+            if (!takeValue() || !ParseNumber(value, seed))
                 return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
+            options.seed = seed;
         } else if (arg == "--data-dir") {
             if (!takeValue() || value.empty()) return {std::nullopt, "--data-dir needs a folder"};
             options.dataDir = value;

@@ -8,6 +8,8 @@
 
 enum class AutoplayMode { None, Perfect, Miss, Random };
 
+inline constexpr uint32_t kHeadlessSeed = 1;
+
 struct CommandLine {
     bool headless = false;
     bool sound = false;  // headless: play through the sound card, in real time
@@ -23,7 +25,9 @@ struct CommandLine {
     int levels = 0;  // 0: as many as the frames allow
     int levelNumber = 0;  // 0: the stored level number
     bool reportJsonl = false;
-    uint32_t seed = 1;
+    // Absent: kHeadlessSeed headless, so a run repeats; a fresh draw in a window, so each launch
+    // plays a new game.
+    std::optional<uint32_t> seed;
     std::string dataDir;  // empty: the user's data folder
     std::string assetsDir;
     std::string bakedDir;  // empty: the build's baked art in a window, none headless

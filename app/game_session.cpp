@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #ifndef COOKING_DEFAULT_ASSETS
 #define COOKING_DEFAULT_ASSETS "assets"
@@ -28,6 +29,14 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// Headless runs repeat; a window run without a seed plays a new game at each launch.
+bool DrawsFreshSeed(const CommandLine& options) { return !options.seed && !options.headless; }
+
+uint32_t SeedOf(const CommandLine& options) {
+    if (DrawsFreshSeed(options)) return std::random_device{}();
+    return options.seed.value_or(kHeadlessSeed);
+}
+
 }  // namespace
 
 std::unique_ptr<GameSession> GameSession::Start(const CommandLine& options, std::ostream& report, std::string& error) {
@@ -36,7 +45,7 @@ std::unique_ptr<GameSession> GameSession::Start(const CommandLine& options, std:
     config.dataDir = options.dataDir;
     // Headless runs draw nothing, so they read no baked art unless asked to.
     config.bakedDir = !options.bakedDir.empty() ? options.bakedDir : options.headless ? "" : COOKING_DEFAULT_BAKED;
-    config.seed = options.seed;
+    config.seed = SeedOf(options);
     std::error_code exists;
     if (!std::filesystem::is_directory(config.assetsDir, exists)) {
         error = "the assets folder " + config.assetsDir.string() + " does not exist";
@@ -54,20 +63,21 @@ std::unique_ptr<GameSession> GameSession::Start(const CommandLine& options, std:
     session->m_world = std::make_unique<engine::World>(config);
     engine::World& world = *session->m_world;
     // The shuffles of the track draw from their own generator; the seed fixes them too.
-    Kavo::Utils::ShuffleUtility::Rng().Seed(options.seed);
+    Kavo::Utils::ShuffleUtility::Rng().Seed(config.seed);
     if (!world.GetPrefs().Usable()) {
         error = "cannot use the data folder " + options.dataDir + "; progress could not be kept";
         return nullptr;
     }
     const std::string logFile = (std::filesystem::path(options.dataDir) / "cooking-runner.log").string();
     if (!engine::Log::SetFile(logFile)) engine::Log::Warning("Cannot write the log file {0}; logging to the console only", logFile);
+    if (DrawsFreshSeed(options)) engine::Log::Info("A fresh game: --seed {0} plays it again", config.seed);
     // A window plays sound; headless only when asked.
     if (!options.headless || options.sound) world.GetAudio().SetBackend(engine::OpenSoundOutput());
     if (options.levelNumber > 0) Kavo::Singleton<PlayerDataMgr>::Instance().SetMapLevel(options.levelNumber);
     RegisterGameContent(world);
     world.LoadSceneNow(kBootScene);
 
-    if (options.autoplay != AutoplayMode::None) session->m_bot = std::make_unique<AutoplayBot>(options.autoplay, options.seed);
+    if (options.autoplay != AutoplayMode::None) session->m_bot = std::make_unique<AutoplayBot>(options.autoplay, config.seed);
     session->m_levels.emplace(report, options.reportJsonl);
     session->m_frameLimit = FrameLimit(options);
     return session;
