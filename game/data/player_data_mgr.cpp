@@ -30,6 +30,8 @@ void PlayerDataMgr::SetMapLevel(int level) {
 
 std::string PlayerDataMgr::Name() const { return Store().GetString(PLAYER_NAME_KEY, "You"); }
 
+bool PlayerDataMgr::HasName() const { return Store().HasKey(PLAYER_NAME_KEY); }
+
 void PlayerDataMgr::SetName(const std::string& name) {
     Store().SetString(PLAYER_NAME_KEY, name);
     Store().Save();

@@ -17,6 +17,8 @@ public:
     std::string Name() const;
     // Sends ON_PLAYER_NAME_CHANGE without payload after saving.
     void SetName(const std::string& name);
+    // Whether a name was ever stored: the first start asks for one.
+    bool HasName() const;
 
     // 0 when never stored; a stored value that is not a whole number of at least 0 reads as 0
     // and is reported by the store (a warning, the file kept aside).

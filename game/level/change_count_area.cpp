@@ -39,7 +39,7 @@ void ChangeCountArea::OnTriggerEnter(engine::Collider& other) {
         case ChangeCountAction::Multiple: return MutilpleAction(*entered);
         case ChangeCountAction::Add: return AddAction(*entered);
         case ChangeCountAction::Sub: return SubAction(*entered);
-        case ChangeCountAction::Divide: return;
+        case ChangeCountAction::Divide: return DivideAction(*entered);
     }
 }
 
@@ -75,6 +75,20 @@ void ChangeCountArea::SubAction(ChangeCountObj& origiObj) {
         if (object.GetComponent<ChangeCountObj>()) Pools().RecoverObject(object);
         --remaining;
     }
+}
+
+void ChangeCountArea::DivideAction(ChangeCountObj& origiObj) {
+    // The group is consumed as an add gate consumes it, then cut to its count divided by the
+    // operand, rounded down: those the query found first go back to their pool.
+    std::vector<engine::GameObject*> group;
+    for (engine::Collider* neighbour : Neighbours(origiObj))
+        if (auto* counted = neighbour->GetGameObject().GetComponent<ChangeCountObj>()) {
+            counted->HasTriggerMultipleArea = true;
+            group.push_back(&counted->GetGameObject());
+        }
+    if (m_actionValue <= 1) return;
+    const size_t kept = group.size() / static_cast<size_t>(m_actionValue);
+    for (size_t i = 0; i + kept < group.size(); ++i) Pools().RecoverObject(*group[i]);
 }
 
 bool ChangeCountArea::HasCloneObjName() const {

@@ -5,7 +5,9 @@
 // for the whole group around the object that enters; a subtract gate returns up to
 // m_actionValue colliders' objects around it to their pool. Multiply and add gates mark what
 // they handle and every copy they make, and marked objects are ignored; subtract gates mark
-// nothing. A divide gate shows its label and changes nothing.
+// nothing. A divide gate consumes the group around the object that enters as an add gate does
+// and cuts it to its count divided by m_actionValue, rounded down (7 through "÷2" leaves 3); an
+// operand of 1 or less only marks the group.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -43,6 +45,7 @@ private:
     void MutilpleAction(ChangeCountObj& origiObj);
     void AddAction(ChangeCountObj& origiObj);
     void SubAction(ChangeCountObj& origiObj);
+    void DivideAction(ChangeCountObj& origiObj);
 
     // Writes the error line when there is no pool to copy from.
     bool HasCloneObjName() const;

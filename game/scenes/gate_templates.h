@@ -20,9 +20,10 @@ inline const std::string kCountObjTag = "CountObj";
 // Half the width of a gate's trigger across the track.
 inline constexpr float kGateHalfWidth = 3.2f;
 
-// A gate of the kind and operand that copies from `cloneObjName`, for scene builders that
-// place gates of their own.
+// A gate of the kind and operand that copies from `cloneObjName`, `halfWidth` either side of
+// its middle, for scene builders that place gates of their own.
 engine::GameObject& BuildChangeCountArea(engine::World& world, ChangeCountAction action, int32_t value,
-                                         const std::string& cloneObjName = kCountObjTemplate);
+                                         const std::string& cloneObjName = kCountObjTemplate,
+                                         float halfWidth = kGateHalfWidth);
 
 void RegisterGateTemplates(engine::World& world);

@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/virtual_camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
@@ -39,11 +40,13 @@
 #include "game/scenes/mesh_builders.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/particle_looks.h"
+#include "game/scenes/rivals_builder.h"
 #include "game/scenes/ui_builders.h"
 #include "game/scenes/scene_layers.h"
 #include "game/scenes/ui_templates.h"
 #include "game/ui/atlas_mgr.h"
 #include "game/ui/consts.h"
+#include "game/ui/ui_mgr.h"
 
 namespace {
 
@@ -307,10 +310,11 @@ void BuildMainGameScene(World& world) {
     BuildLighting(world);
     BuildTrack(world);
     LoadAtlases(world);
-    BuildUIMgr(world);
+    UIMgr& ui = BuildUIMgr(world);
 
     GameObject& camTarget = Place(world, "CamTarget", nullptr, {0.0f, kMainGameTuning.cameraTargetHeight, 0.0f});
     PlayerController& player = BuildCharacter(world, camTarget.GetTransform());
+    BuildRivals(world, player.GetTransform(), ui.PopUpCanvas->GetTransform());
 
     FinalResultScene& stage = BuildResultStage(world);
     BuildCameraRig(world, camTarget.GetTransform(),

@@ -1,8 +1,8 @@
 #pragma once
-// The templates of the rival-ranking pieces, in canvas units of the 1280-wide canvas:
-// "UI/RunnerIOStartUI" (the name-entry panel), "UI/RunnerIOEndUI" (the rank board),
-// "UI/PlayerRankUnit" (one row of the board, which the board clones) and "UI/PlayerNameUI"
-// (a rival's name tag, sized for the 3D scene: 1 canvas unit is 1 cm).
+// The templates of the rival-ranking pieces, in canvas units of the 1280-wide canvas, each
+// built in its own file: "UI/RunnerIOStartUI" (the name entry), "UI/RunnerIOEndUI" (the rank
+// board) with "UI/PlayerRankUnit" (one row of it, which the board clones), and
+// "UI/PlayerNameUI" (a name tag, sized for the 3D scene: 1 canvas unit is 1 cm).
 
 #include <string>
 

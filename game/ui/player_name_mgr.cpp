@@ -55,8 +55,13 @@ std::vector<std::optional<std::string>> PlayerNameMgr::PickRandomNames(int p_num
     return names;
 }
 
-const engine::Sprite* PlayerNameMgr::PickRandomFlag() const {
-    const std::string& code = m_flags[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(m_flags.size())))];
+const engine::Sprite* PlayerNameMgr::PickRandomFlag() const { return FlagSprite(PickRandomFlagCode()); }
+
+const std::string& PlayerNameMgr::PickRandomFlagCode() const {
+    return m_flags[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(m_flags.size())))];
+}
+
+const engine::Sprite* PlayerNameMgr::FlagSprite(const std::string& code) {
     const std::string spriteName = fmt::format("flag_{0}", code);
     const AtlasMgr* atlases = AtlasMgr::Instance();
     if (!atlases) {

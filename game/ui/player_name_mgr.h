@@ -26,6 +26,10 @@ public:
     std::vector<std::optional<std::string>> PickRandomNames(int p_num) const;
     // The flag sprite of a random country code, or nullptr when the atlas has none.
     const engine::Sprite* PickRandomFlag() const;
+    // A random country code of the list, drawn as PickRandomFlag draws it.
+    const std::string& PickRandomFlagCode() const;
+    // The flag sprite "flag_{code}" of the scene's flag atlas, or nullptr.
+    static const engine::Sprite* FlagSprite(const std::string& code);
 
     const std::vector<std::string>& Flags() const { return m_flags; }
 

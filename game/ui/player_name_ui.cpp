@@ -13,6 +13,11 @@ void PlayerNameUI::Init(const std::string& nameTxt) {
     m_flag->SetSprite(Kavo::Singleton<PlayerNameMgr>::Instance().PickRandomFlag());
 }
 
+void PlayerNameUI::Init(const std::string& nameTxt, const std::string& flagCode) {
+    m_nameTxt->SetText(nameTxt);
+    m_flag->SetSprite(PlayerNameMgr::FlagSprite(flagCode));
+}
+
 void PlayerNameUI::Update() {
     const MainCamera* mainCamera = MainCamera::Instance();
     if (!mainCamera || !mainCamera->Camera()) return;

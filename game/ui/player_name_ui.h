@@ -1,5 +1,5 @@
 #pragma once
-// PlayerNameUI: a rival's name tag with a country flag. It takes the main camera's orientation
+// PlayerNameUI: a name tag with a country flag. It takes the main camera's orientation
 // every frame, so it is always seen face-on.
 
 #include "engine/core/component.h"
@@ -16,6 +16,8 @@ class PlayerNameUI : public engine::Component {
 public:
     // Shows the name and a random flag.
     void Init(const std::string& nameTxt);
+    // Shows the name and the flag of the country code.
+    void Init(const std::string& nameTxt, const std::string& flagCode);
     // Faces the main camera's way; nothing happens without a main camera.
     void Update() override;
 

@@ -44,3 +44,8 @@ void PlayerRankUnit::PlayFadeIn(float delay) {
     m_root->SetLocalPosition(position);
     m_fadeIn = engine::DOLocalMoveX(*m_root, m_restX, kFadeInTime).SetEase(engine::Ease::OutCubic).SetDelay(delay);
 }
+
+void PlayerRankUnit::ShowFlagAndCoins(const engine::Sprite* flag, int32_t coins) {
+    if (m_flagImg) m_flagImg->SetSprite(flag);
+    if (m_coinTxt) m_coinTxt->SetText(std::to_string(coins));
+}

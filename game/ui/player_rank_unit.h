@@ -1,17 +1,21 @@
 #pragma once
 // PlayerRankUnit: one row of the rank board. Places 1 to 3 show the rank icon "rank_{place}",
-// later places the number "{place}."; the local player's row has its own background.
+// later places the number "{place}."; the local player's row has its own background. Beside
+// the name a row can show a flag and a coin total.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "game/ui/player_rank_unit_data.h"
 
+#include <cstdint>
+
 namespace engine {
 class GameObject;
 class Image;
 class Text;
 class Transform;
+struct Sprite;
 }  // namespace engine
 
 class PlayerRankUnit : public engine::Component {
@@ -24,6 +28,7 @@ public:
     // Puts the content 500 units to the left and slides it back after `delay` seconds. A slide
     // still running is replaced, and the new one ends where the old one would have.
     void PlayFadeIn(float delay);
+    void ShowFlagAndCoins(const engine::Sprite* flag, int32_t coins);
 
     // Set by the template.
     engine::Ref<engine::Image> m_rankImg;
@@ -32,6 +37,8 @@ public:
     engine::Ref<engine::GameObject> m_normalBg;
     engine::Ref<engine::GameObject> m_playerBg;
     engine::Ref<engine::Transform> m_root;
+    engine::Ref<engine::Image> m_flagImg;  // may be unset
+    engine::Ref<engine::Text> m_coinTxt;   // may be unset
 
 private:
     void ShowRankIcon(int rank);

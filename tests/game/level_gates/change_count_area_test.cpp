@@ -198,7 +198,8 @@ TEST_F(CountGateTest, GatesThatCannotCopyOrHaveNothingToDoLeaveTheCountAlone) {
         {"add nothing", ChangeCountAction::Add, 0, kCountObjTemplate, true, 0},
         {"multiply without a pool", ChangeCountAction::Multiple, 3, "", false, 1},
         {"add without a pool", ChangeCountAction::Add, 5, "", false, 1},
-        {"divide", ChangeCountAction::Divide, 2, kCountObjTemplate, false, 0},
+        {"divide by one", ChangeCountAction::Divide, 1, kCountObjTemplate, true, 0},
+        {"divide by zero", ChangeCountAction::Divide, 0, "", true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +210,28 @@ TEST_F(CountGateTest, GatesThatCannotCopyOrHaveNothingToDoLeaveTheCountAlone) {
         EXPECT_EQ(InUse().size(), 1u);
         EXPECT_EQ(Marked(walker), c.marks);
         EXPECT_EQ(log.Count(LogLevel::Error, kNoCloneName), c.errors);
+    }
+}
+
+// A divide gate consumes the group that enters together, as an add gate does, and keeps its
+// count over the operand, rounded down; the others go back to the pool.
+TEST_F(CountGateTest, ADivideGateCutsTheGroupToItsCountOverTheOperandOnce) {
+    const struct {
+        int group;
+        int divisor;
+        size_t kept;
+    } cases[] = {{10, 2, 5}, {7, 2, 3}, {9, 3, 3}, {1, 2, 0}, {4, 5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.group << " / " << c.divisor);
+        StartWorld();
+        Gate(ChangeCountAction::Divide, c.divisor);
+        std::vector<GameObject*> group;
+        for (int i = 0; i < c.group; ++i)
+            group.push_back(&Countable({-0.8f + 0.4f * static_cast<float>(i % 5), 0.0f, -2.0f - 0.4f * (i / 5)}));
+        March(group, 4.0f);
+        const std::vector<GameObject*> left = InUse();
+        EXPECT_EQ(left.size(), c.kept);
+        EXPECT_TRUE(AllMarked(left));
     }
 }
 
