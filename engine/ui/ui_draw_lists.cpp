@@ -375,6 +375,8 @@ bool CameraDraws(const Camera& camera, const Transform& root) {
     return camera.Draws(root.GetGameObject().Layer());
 }
 
+constexpr size_t kWorldCommandRoom = 64;
+
 void BuildWorld(World& world, UiDrawLists::State& state, std::vector<CameraDrawList>& lists) {
     for (CameraDrawList& used : lists) state.spareLists.push_back(std::move(used.list));
     lists.clear();
@@ -401,6 +403,9 @@ void BuildWorld(World& world, UiDrawLists::State& state, std::vector<CameraDrawL
             state.spareLists.pop_back();
         }
         entry.list.Clear();
+        // Room for the world's labels and pictures as they come into view, so that a running
+        // level seldom grows its list.
+        entry.list.commands.reserve(kWorldCommandRoom);
         entry.list.depthTest = true;
         entry.list.viewProjection = camera->ProjectionMatrix() * view;
         Target target;
