@@ -66,8 +66,8 @@ std::string FoodManager::GetResultDish(const std::vector<std::string>& candidate
                                        const std::vector<std::string>& ingredients) const {
     std::vector<SortFoodData> entries;
     for (const std::string& recipe : candidateRecipes) {
-        const auto dishes = m_dishsByRecipe.find(recipe);
-        if (dishes == m_dishsByRecipe.end()) continue;
+        const auto dishes = m_dishesByRecipe.find(recipe);
+        if (dishes == m_dishesByRecipe.end()) continue;
         for (const std::string& dishKey : dishes->second) entries.push_back(ScoreDish(dishKey, ingredients));
     }
     if (entries.empty()) {
@@ -81,8 +81,8 @@ std::string FoodManager::GetResultDish(const std::vector<std::string>& candidate
 
 std::string FoodManager::GetResultDish(const std::string& recipeType, const std::vector<std::string>& ingredients,
                                        const std::vector<std::string>& otherRecipeTypes) const {
-    const auto dishes = m_dishsByRecipe.find(recipeType);
-    if (dishes == m_dishsByRecipe.end()) {
+    const auto dishes = m_dishesByRecipe.find(recipeType);
+    if (dishes == m_dishesByRecipe.end()) {
         engine::Log::Error("no this recipe can get data");
         return {};
     }
@@ -125,8 +125,8 @@ std::string FoodManager::GetWrongDish(const std::string& recipeType, const std::
 }
 
 std::string FoodManager::GetRandomDishByRecipe(const std::string& recipe) const {
-    const auto dishes = m_dishsByRecipe.find(recipe);
-    if (dishes == m_dishsByRecipe.end()) {
+    const auto dishes = m_dishesByRecipe.find(recipe);
+    if (dishes == m_dishesByRecipe.end()) {
         engine::Log::Error("no this recipe = {0} can get", recipe);
         return {};
     }

@@ -26,7 +26,7 @@ bool FoodManager::Init() {
         return false;
     }
     for (const auto& [dishKey, dish] : m_dishDatas->GetAllData()) {
-        m_dishsByRecipe[dish->recipeType].push_back(dishKey);
+        m_dishesByRecipe[dish->recipeType].push_back(dishKey);
         dish->TransferDynamicData();
         std::vector<std::string>& ingredients = m_ingredientsByRecipe[dish->recipeType];
         for (const std::string& ingredient : dish->IngredientDatas)

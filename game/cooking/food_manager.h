@@ -62,6 +62,6 @@ private:
     std::shared_ptr<Kavo::Database::DishDatabase> m_dishDatas;
     std::shared_ptr<Kavo::Database::IngredientDatabase> m_ingredientDatas;
     std::shared_ptr<Kavo::Database::RecipeDatabase> m_recipeDatas;
-    std::unordered_map<std::string, std::vector<std::string>> m_dishsByRecipe;
+    std::unordered_map<std::string, std::vector<std::string>> m_dishesByRecipe;
     std::unordered_map<std::string, std::vector<std::string>> m_ingredientsByRecipe;
 };

@@ -35,7 +35,7 @@ void FinishUI::Init(bool isWin, const std::string& resultDishID, int getCoin) {
     m_resultDishName->SetText(dishName);
     m_loseDishName->SetText(dishName);
     m_coinGroup->SetAlpha(0.0f);
-    m_currentCoinVale = 0;
+    m_currentCoinValue = 0;
     if (m_getCoin >= 1) StoreReward();
 
     engine::Transform& panel = isWin ? *m_winBg : *m_loseBg;
@@ -89,7 +89,7 @@ void FinishUI::StoreReward() {
     if (MainHUD* hud = Hud()) hud->UpdateCoinTxt(m_coinsBefore);
 }
 
-void FinishUI::UpdateCoinTxt() { m_coinTxt->SetText(std::to_string(m_currentCoinVale)); }
+void FinishUI::UpdateCoinTxt() { m_coinTxt->SetText(std::to_string(m_currentCoinValue)); }
 
 void FinishUI::OnWinMoveFinish() {
     if (m_isWin) {
@@ -102,7 +102,7 @@ void FinishUI::OnWinMoveFinish() {
 void FinishUI::OnMoneyAnimFlyFinish() {
     if (!Actived() || m_hasPlayMoneyAnim) return;
     m_hasPlayMoneyAnim = true;
-    m_currentCoinVale = m_coinsBefore;
+    m_currentCoinValue = m_coinsBefore;
     CountCoinsTo(
         Kavo::Singleton<PlayerDataMgr>::Instance().Coin(), m_hudCoinCountTime, [this] { ShowHudCoins(); },
         [this] { OnAddMoneyAnimFinish(); });
@@ -116,7 +116,7 @@ void FinishUI::Reset() {
 }
 
 void FinishUI::CountCoinsTo(int to, float duration, std::function<void()> onStep, std::function<void()> onDone) {
-    engine::DOInt([this] { return m_currentCoinVale; }, [this](int value) { m_currentCoinVale = value; }, to, duration)
+    engine::DOInt([this] { return m_currentCoinValue; }, [this](int value) { m_currentCoinValue = value; }, to, duration)
         .SetEase(engine::Ease::OutCubic)
         .SetTarget(*this)
         .OnUpdate(std::move(onStep))
@@ -126,7 +126,7 @@ void FinishUI::CountCoinsTo(int to, float duration, std::function<void()> onStep
 void FinishUI::ShowHudCoins() {
     MainHUD* hud = Hud();
     if (!hud) return;
-    hud->UpdateCoinTxt(m_currentCoinVale);
+    hud->UpdateCoinTxt(m_currentCoinValue);
     hud->PlayMoneyFlyAnim();
 }
 

@@ -55,13 +55,13 @@ private:
     void OnMoneyAnimFlyFinish();
     void OnAddMoneyAnimFinish();
     void Reset();
-    // Counts m_currentCoinVale to `to`; the tween dies with the window.
+    // Counts m_currentCoinValue to `to`; the tween dies with the window.
     void CountCoinsTo(int to, float duration, std::function<void()> onStep, std::function<void()> onDone);
     void ShowHudCoins();
     void SendNextEvent();
     static MainHUD* Hud();
 
-    int32_t m_currentCoinVale = 0;
+    int32_t m_currentCoinValue = 0;
     int32_t m_getCoin = 0;
     int32_t m_coinsBefore = 0;  // the stored total before this level's reward
     bool m_isWin = false;
