@@ -61,6 +61,9 @@ std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report
     const int status = session->Finish();
     if (status != 0 || unwritten.empty()) return status;
     std::string frames;
-    for (const int frame : unwritten) frames += (frames.empty() ? "" : ",") + std::to_string(frame);
+    for (const int frame : unwritten) {
+        if (!frames.empty()) frames += ',';
+        frames += std::to_string(frame);
+    }
     return Fail("not every captured frame was written to " + options.captureDir + "; missing: " + frames);
 }

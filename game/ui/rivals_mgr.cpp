@@ -47,9 +47,18 @@ int32_t RivalsMgr::RivalCoins(const Rival& rival, int levelNumber) {
 }
 
 std::vector<RankEntry> RivalsMgr::RankAfter(int levelNumber, const std::string& playerName, int32_t playerCoins) {
-    std::vector<RankEntry> board;
-    board.push_back({{0, playerName, true}, PlayerFlag(), playerCoins});
-    for (const Rival& rival : Rivals()) board.push_back({{0, rival.name, false}, rival.flag, RivalCoins(rival, levelNumber)});
+    const std::vector<Rival>& rivals = Rivals();
+    std::vector<RankEntry> board(rivals.size() + 1);
+    board[0].data.Name = playerName;
+    board[0].data.IsLocalPlayer = true;
+    board[0].flag = PlayerFlag();
+    board[0].coins = playerCoins;
+    for (size_t i = 0; i < rivals.size(); ++i) {
+        RankEntry& entry = board[i + 1];
+        entry.data.Name = rivals[i].name;
+        entry.flag = rivals[i].flag;
+        entry.coins = RivalCoins(rivals[i], levelNumber);
+    }
     std::stable_sort(board.begin(), board.end(), [](const RankEntry& a, const RankEntry& b) { return a.coins > b.coins; });
     for (size_t i = 0; i < board.size(); ++i) board[i].data.Rank = static_cast<int32_t>(i + 1);
     return board;
