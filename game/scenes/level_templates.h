@@ -12,7 +12,7 @@ inline const std::string kIngredientItemTemplate = "Level/IngredientItem";
 inline const std::string kBinaryDoorTemplate = "Level/BinaryDoor";
 inline const std::string kCarriedItemTemplate = "Level/CarriedItem";
 
-// Half the distance between the two pickups of a door pair.
-inline constexpr float kDoorHalfWidth = 1.6f;
+// Half the distance between the two pickups of a door pair: a pair spans the track's width.
+inline constexpr float kDoorHalfWidth = 1.35f;
 
 void RegisterLevelTemplates(engine::World& world);

@@ -7,9 +7,10 @@ namespace engine {
 class World;
 }
 
-// Where the first door pair stands, and the track's size.
+// Where the first door pair stands, and the track's size. The walls stand at the door pairs'
+// outer posts, so the chef passes every pair through one of its two doors.
 inline constexpr float kFirstDoorZ = 14.0f;
-inline constexpr float kTrackHalfWidth = 5.0f;
+inline constexpr float kTrackHalfWidth = 2.8f;
 inline constexpr float kTrackLength = 260.0f;  // room for the level plan's longest levels
 // The finish line, measured back from the result stage.
 inline constexpr float kFinishLineBeforeStage = 4.0f;

@@ -9,16 +9,18 @@
 
 struct MainGameTuning {
     int winCoins = 100;             // paid for the right dish
-    // The follow camera, from the runner's follow target.
+    // The follow camera, from the runner's follow target: high and far enough back, with its
+    // field of view, that the chef with its tray stays clear of the view's sides at either wall
+    // (at least 12% of the width); a little to the right, where the tray makes the chef wider.
     float cameraTargetHeight = 1.0f;  // the follow target over the track, level with the runner
-    glm::vec3 cameraFollowOffset{0.0f, 5.0f, -7.5f};
-    glm::vec3 cameraLookAhead{0.0f, 0.0f, 4.0f};  // where it looks, from the runner
+    glm::vec3 cameraFollowOffset{0.5f, 7.8f, -13.0f};
+    glm::vec3 cameraLookAhead{0.5f, 0.0f, 8.5f};  // where it looks, from the runner
     float cameraFieldOfView = 60.0f;              // vertical, degrees
     // Steering. Slide: the turn rate towards the finger's heading. Drag: a drag across the
     // whole screen's width moves the chef this many units sideways; the chef closes on that
     // place at the follow rate (per second), never faster sideways than the top speed.
     float slideRotateSpeed = 15.0f;
-    float dragUnitsPerScreenWidth = 8.0f;
+    float dragUnitsPerScreenWidth = 6.0f;
     float dragFollowRate = 12.0f;
     float dragTopSideSpeed = 10.0f;
     glm::vec4 rightPickupColour = palette::kMint;
