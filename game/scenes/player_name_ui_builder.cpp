@@ -17,18 +17,16 @@ using engine::World;
 using namespace ui_builders;
 
 constexpr glm::vec4 kNameTagBg = palette::Rgb(0x3D405B, 0.6f);
-constexpr float kNameTagScale = 0.01f;
 
 }  // namespace
 
 GameObject& BuildPlayerNameUI(World& world) {
     GameObject& tag = Element(world, "PlayerNameUI", nullptr, {0, 0}, {420, 90});
-    tag.GetTransform().SetLocalScale(glm::vec3(kNameTagScale));
     auto& nameTag = tag.AddComponent<PlayerNameUI>();
     AddImage(Stretched(world, "Bg", &tag), kNameTagBg, 45.0f);
     nameTag.m_flag = &AddImage(Element(world, "Flag", &tag, {-150, 0}, {96, 72}), kWhite);
     GameObject& name = Element(world, "NameTxt", &tag, {50, 0}, {300, 80});
-    nameTag.m_nameTxt = &AddLabel(name, "", 44, kWhite, engine::TextAnchor::MiddleLeft);
+    nameTag.m_nameTxt = &AddLabel(name, "", 52, kWhite, engine::TextAnchor::MiddleLeft);
     AddOutline(name, 2.0f);
     return tag;
 }

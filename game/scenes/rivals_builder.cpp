@@ -14,7 +14,7 @@ namespace {
 // Over the chef's hat, a little to the left of the tray's stack, small enough to leave the
 // track ahead in view.
 constexpr glm::vec3 kNameTagAt{-0.3f, 2.5f, 0.0f};
-constexpr float kNameTagScale = 0.0036f;
+constexpr float kNameTagScale = 0.0046f;
 
 }  // namespace
 
