@@ -1,6 +1,6 @@
 #pragma once
 // Pictures the world's look draws with that no atlas holds, painted once per process: a white
-// rounded card (tinted by a material), the floor's cross stripes and a black-and-white checker.
+// rounded card (tinted by a material) and a black-and-white checker.
 
 namespace engine {
 struct Sprite;
@@ -9,8 +9,6 @@ struct Sprite;
 namespace baked_sprites {
 
 const engine::Sprite& RoundedCard();
-// The floor's colour crossed by stripes `periods` times from the bottom row to the top.
-const engine::Sprite& FloorStripes(int periods);
 // Two rows of squares, `columns` across.
 const engine::Sprite& Checker(int columns);
 
