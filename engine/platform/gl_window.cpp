@@ -55,12 +55,20 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::stri
 
     glm::ivec2 size = options.width > 0 && options.height > 0 ? glm::ivec2(options.width, options.height)
                                                                : DefaultSize();
+    glm::ivec2 place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made the display's size where it is: without a window manager nothing else resizes it.
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            size = {bounds.w, bounds.h};
+            place = {bounds.x, bounds.y};
+        }
+    }
 
     std::unique_ptr<GlWindow> window(new GlWindow());
-    window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        size.x, size.y, flags);
+    window->m_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, size.x, size.y, flags);
     if (!window->m_window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

@@ -59,7 +59,12 @@ void CameraBrain::LateUpdate() {
         if (m_blendElapsed + kBlendEndTolerance >= m_defaultBlend.duration) m_blending = false;
     }
     live->UpdateState(deltaTime);
-    const CameraPose pose = m_blending ? Interpolate(m_blendFrom, live->State(), BlendWeight()) : live->State();
+    CameraPose pose = live->State();
+    if (m_blending) {
+        const float weight = BlendWeight();
+        pose = Interpolate(m_blendFrom, pose, weight);
+        pose.position.y += 4.0f * weight * (1.0f - weight) * m_defaultBlend.rise;
+    }
     GetTransform().SetPosition(pose.position);
     GetTransform().SetRotation(pose.rotation);
 }

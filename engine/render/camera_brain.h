@@ -20,6 +20,9 @@ enum class CameraBlendStyle {
 struct CameraBlend {
     CameraBlendStyle style = CameraBlendStyle::EaseInOut;
     float duration = 2.0f;  // seconds of game time
+    // World units the view rises above the straight way at the blend's middle, so that it
+    // passes over what stands between the two cameras.
+    float rise = 0.0f;
 };
 
 class CameraBrain : public Component {

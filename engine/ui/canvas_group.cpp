@@ -2,12 +2,13 @@
 
 #include "engine/core/game_object.h"
 
-
 namespace engine {
 
+// Walked for every drawn element every frame: through the components in place, gathering no list.
 GroupState CombineGroups(GroupState outer, const GameObject& object) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
+    for (const auto& component : object.Components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (!group || !group->Enabled()) continue;
         outer.alpha *= group->Alpha();
         outer.blocksRaycasts = outer.blocksRaycasts && group->BlocksRaycasts();
         outer.interactable = outer.interactable && group->Interactable();

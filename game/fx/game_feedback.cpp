@@ -9,18 +9,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rich_text.h"
-#include "game/cooking/food_manager.h"
 #include "game/core/game_event_types.h"
-#include "game/core/singleton.h"
 #include "game/fx/sound_settings.h"
 #include "game/fx/vibration_service.h"
 #include "game/level/final_result_scene.h"
-#include "game/level/main_game_mgr.h"
+#include "game/level/right_pickup.h"
 #include "game/ui/common_money_anim_ui.h"
 #include "game/ui/finish_ui.h"
 #include "game/ui/main_hud.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -100,12 +96,7 @@ void GameFeedback::OnStateChange(GameState state) {
 }
 
 void GameFeedback::OnPickup(const std::string& ingredientKey) {
-    const MainGameMgr* game = MainGameMgr::Instance();
-    bool right = game && game->RandomDishMode;
-    if (game && !right) {
-        const auto keys = Kavo::Singleton<FoodManager>::Instance().GetIngredientsByRecipeID(game->LevelRecipeType());
-        right = std::find(keys.begin(), keys.end(), ingredientKey) != keys.end();
-    }
+    const bool right = IsRightPickup(ingredientKey);
     PlayLogged("Pickup", right ? m_clips.pickup : m_clips.wrongPickup);
     Kavo::VibrationService::Play(right ? engine::HapticType::LightImpact : engine::HapticType::Warning);
 }

@@ -3,9 +3,11 @@
 #include "engine/core/transform.h"
 #include "engine/tween/tween_factories.h"
 
+void PopInLook::Awake() { m_size = GetTransform().LocalScale(); }
+
 void PopInLook::OnEnable() {
     engine::Transform& look = GetTransform();
     engine::DOKill(look);
     look.SetLocalScale(glm::vec3(0.0f));
-    engine::DOScale(look, 1.0f, kTime).SetEase(engine::Ease::OutBack);
+    engine::DOScale(look, m_size, kTime).SetEase(engine::Ease::OutBack);
 }

@@ -9,6 +9,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_event_types.h"
 #include "game/core/singleton.h"
+#include "game/level/player_controller.h"
 #include "game/ui/atlas_mgr.h"
 #include "game/ui/consts.h"
 
@@ -18,6 +19,8 @@ void IngredientItem::Init(const std::string& id, bool isNormal) {
         if (const engine::Sprite* sprite = atlases->IngredientIconAtlas.GetSprite(id)) SetImage(sprite);
     if (m_ingredientName) m_ingredientName->SetText(Kavo::Singleton<FoodManager>::Instance().GetIngredientName(id));
     if (m_bgImage) m_bgImage->SetColor(isNormal ? m_normalBgColor : m_otherBgColor);
+    if (m_normalMark) m_normalMark->SetActive(isNormal);
+    if (m_otherMark) m_otherMark->SetActive(!isNormal);
 }
 
 void IngredientItem::SetImage(const engine::Sprite* sprite) {
@@ -28,5 +31,14 @@ void IngredientItem::OnTriggerEnter(engine::Collider& other) {
     if (!m_allowerTrigger || !other.GetGameObject().CompareTag(Consts::Tag::Player)) return;
     Kavo::Singleton<Kavo::Event::EventManager>::Instance().SendEvent(EGameEventTypes::ON_PLAYER_GET_INTEGREDIENT,
                                                                      IngredientID);
+    if (m_takenFlight) FlyOntoStack();
     engine::Destroy(&GetGameObject());
+}
+
+// Onto the tile the player has just stacked for this pickup.
+void IngredientItem::FlyOntoStack() {
+    const PlayerController* player = PlayerController::Instance();
+    if (!player || player->CarryIngredients.empty()) return;
+    IngredientItem* tile = player->CarryIngredients.back().Get();
+    if (tile && tile->IngredientID == IngredientID) LookFlight::Launch(GetGameObject(), tile->GetTransform(), *m_takenFlight);
 }

@@ -12,6 +12,7 @@
 #include "game/level/ingredient_item.h"
 #include "game/level/main_camera.h"
 #include "game/level/main_game_mgr.h"
+#include "game/level/right_pickup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,7 +227,8 @@ void PlayerController::AddIngredient(const std::string& id) {
     engine::Transform& t = clone->GetTransform();
     t.SetPosition(glm::vec3(0.0f));
     t.SetParent(m_carryRoot.Get(), false);
-    item->Init(id, true);
+    // Its look tells a right pickup from a wrong one.
+    item->Init(id, IsRightPickup(id));
     t.SetLocalPosition(t.LocalPosition() + glm::vec3(0.0f, m_ingredientShiftHeight * static_cast<float>(n), 0.0f));
     clone->SetActive(true);
     CarryIngredients.emplace_back(item);

@@ -39,8 +39,21 @@ const engine::Sprite& Remembered(std::map<int, engine::Sprite>& painted, int key
     return found->second;
 }
 
+// Pixels of one period of the floor, and of its stripe.
+constexpr int kStripePeriod = 16;
+constexpr int kStripeWidth = 5;
 constexpr int kCheckerCell = 16;
 constexpr glm::vec4 kCheckerDark = palette::Rgb(0x222222);
+
+// Distance from p to the segment from a to b.
+float ToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 along = b - a;
+    const float t = std::clamp(glm::dot(p - a, along) / glm::dot(along, along), 0.0f, 1.0f);
+    return glm::length(p - (a + t * along));
+}
+
+// Coverage of a soft-edged shape `outside` pixels outside its edge (negative inside).
+float Cover(float outside) { return std::clamp(0.5f - outside, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -59,6 +72,15 @@ const engine::Sprite& RoundedCard() {
     return card;
 }
 
+const engine::Sprite& FloorStripes(int periods) {
+    static std::map<int, engine::Sprite> byPeriods;
+    return Remembered(byPeriods, periods, [periods] {
+        return Paint("FloorStripes", 2, periods * kStripePeriod, [](int, int y) {
+            return y % kStripePeriod < kStripeWidth ? palette::kFloorStripe : palette::kFloor;
+        });
+    });
+}
+
 const engine::Sprite& Checker(int columns) {
     static std::map<int, engine::Sprite> byColumns;
     return Remembered(byColumns, columns, [columns] {
@@ -67,6 +89,27 @@ const engine::Sprite& Checker(int columns) {
             return dark ? kCheckerDark : palette::kWhite;
         });
     });
+}
+
+const engine::Sprite& PickupMark(bool right) {
+    constexpr int kSize = 64;
+    constexpr float kHalf = kSize / 2.0f;
+    constexpr float kStroke = 5.5f;  // half the stroke's width, pixels
+    const auto paint = [](bool tick) {
+        return Paint(tick ? "TickMark" : "CrossMark", kSize, kSize, [tick](int x, int y) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float disc = Cover(glm::length(p - glm::vec2(kHalf)) - (kHalf - 1.0f));
+            // In pixels from the bottom left.
+            const float stroke = tick ? std::min(ToSegment(p, {17, 33}, {28, 21}), ToSegment(p, {28, 21}, {48, 44}))
+                                      : std::min(ToSegment(p, {20, 20}, {44, 44}), ToSegment(p, {20, 44}, {44, 20}));
+            const glm::vec4 ink = tick ? palette::kWin : palette::kTomato;
+            const glm::vec4 colour = glm::mix(palette::kWhite, ink, Cover(stroke - kStroke));
+            return glm::vec4(glm::vec3(colour), disc);
+        });
+    };
+    static const engine::Sprite tick = paint(true);
+    static const engine::Sprite cross = paint(false);
+    return right ? tick : cross;
 }
 
 }  // namespace baked_sprites

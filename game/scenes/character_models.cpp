@@ -20,6 +20,7 @@ using engine::PrimitiveMesh;
 using namespace mesh_builders;
 
 constexpr float kTwoPi = glm::two_pi<float>();
+constexpr float kTrayArmRaise = 150.0f;  // degrees out from hanging, about the forward axis
 
 // A part's pivot: the joint its clips turn it about.
 engine::GameObject& AddPart(engine::World& world, engine::GameObject& root, const char* name, glm::vec3 at) {
@@ -57,12 +58,21 @@ void Turn(AnimationPose& pose, const char* part, float degrees) {
     pose.Set(part, placement);
 }
 
+void BreatheAt(float t, AnimationPose& pose) {
+    const float wave = std::sin(t / 2.0f * kTwoPi);
+    Lift(pose, "Body", 0.02f * wave);
+    Lift(pose, "Head", 0.03f * wave);
+}
+
 std::shared_ptr<const AnimationClip> Breathe(const std::string& name) {
-    return std::make_shared<AnimationClip>(name, 2.0f, true, [](float t, AnimationPose& pose) {
-        const float wave = std::sin(t / 2.0f * kTwoPi);
-        Lift(pose, "Body", 0.02f * wave);
-        Lift(pose, "Head", 0.03f * wave);
-    });
+    return std::make_shared<AnimationClip>(name, 2.0f, true, BreatheAt);
+}
+
+// The right arm raised out to the side, its hand under the tray at kTrayHand.
+void HoldTray(AnimationPose& pose) {
+    PartTransform placement = pose.Rest("ArmR");
+    placement.rotation = glm::angleAxis(glm::radians(kTrayArmRaise), glm::vec3(0, 0, 1)) * placement.rotation;
+    pose.Set("ArmR", placement);
 }
 
 }  // namespace
@@ -92,14 +102,18 @@ void BuildFigure(engine::World& world, engine::GameObject& root, const FigureLoo
     AddShadow(root, 0.5f);
 }
 
+// The runner holds the tray up on its right hand, standing and running.
 void AddRunnerClips(engine::Animator& animator) {
-    animator.AddClip(Breathe(kIdleClip));
+    animator.AddClip(std::make_shared<AnimationClip>(kIdleClip, 2.0f, true, [](float t, AnimationPose& pose) {
+        BreatheAt(t, pose);
+        HoldTray(pose);
+    }));
     animator.AddClip(std::make_shared<AnimationClip>(kRunClip, 0.6f, true, [](float t, AnimationPose& pose) {
         const float stride = std::sin(t / 0.6f * kTwoPi);
         Swing(pose, "LegL", 35.0f * stride);
         Swing(pose, "LegR", -35.0f * stride);
         Swing(pose, "ArmL", -30.0f * stride);
-        Swing(pose, "ArmR", 30.0f * stride);
+        HoldTray(pose);
         Lift(pose, "Body", 0.05f * std::abs(stride));
     }));
 }

@@ -8,6 +8,7 @@
 #include "game/fx/pop_in_look.h"
 #include "game/level/binary_door.h"
 #include "game/level/ingredient_item.h"
+#include "game/scenes/baked_sprites.h"
 #include "game/scenes/mesh_builders.h"
 #include "game/scenes/main_game_tuning.h"
 #include "game/scenes/palette.h"
@@ -51,6 +52,14 @@ void FadeAsTheRunnerPasses(GameObject& part, float height) {
     FadeNearCamera(part, FollowViewDepth({0.0f, height, kFrameFadeAhead}), FollowViewDepth({0.0f, height, 0.0f}));
 }
 
+// A tick or a cross in the card's top right corner tells right from wrong by shape as well as
+// by colour, and a wrong tile on the tray wears the cross.
+constexpr glm::vec2 kMarkAt{kCardSize.x / 2 - 22, kCardSize.y / 2 - 22};
+constexpr float kMarkSize = 54;
+
+// A taken card squashes where it stood, then flies onto the tray as its tile pops in.
+constexpr FlightShape kTakenCardFlight{.squashTime = 0.08f, .squash = 0.25f, .flyTime = 0.22f, .endScale = 0.3f};
+
 // A carried item is a tile on the tray: as tall as the stack's spacing in the carry root's
 // units (1.5) less a sliver, so each tile rests on the one below.
 constexpr glm::vec3 kTileSize{2.0f, 1.4f, 2.0f};
@@ -61,6 +70,17 @@ struct CardImages {
     engine::Image& bg;
     engine::Image& icon;
 };
+
+// A tick or a cross `width` wide at `at` of the parent, facing -z like the cards; hidden until
+// the item is set up.
+GameObject& AddMark(World& world, GameObject& parent, bool right, glm::vec3 at, float width) {
+    engine::Material material = Flat(palette::kWhite, &baked_sprites::PickupMark(right));
+    material.cutout = true;
+    GameObject& mark = MeshPart(world, "Mark", parent, PrimitiveMesh::Quad, at, {width, width, 1.0f}, material)
+                           .GetGameObject();
+    mark.SetActive(false);
+    return mark;
+}
 
 // An upright rounded card with a white rim, its face in the background's colour and the icon
 // on it, and a shadow on the track.
@@ -74,6 +94,11 @@ void AddTrackCardLook(World& world, GameObject& root, const CardImages& images) 
     ImageMirror::Attach(root, images.bg, faceMesh, ImageMirror::Copies::Colour);
     ImageMirror::Attach(root, images.icon, iconMesh, ImageMirror::Copies::Picture);
     AddShadow(root, 0.55f);
+    const glm::vec3 markAt = kCardCentre + glm::vec3(kMarkAt * kCardScale, -2 * kLayerGap);
+    auto& item = *root.GetComponent<IngredientItem>();
+    item.m_normalMark = &AddMark(world, root, true, markAt, kMarkSize * kCardScale);
+    item.m_otherMark = &AddMark(world, root, false, markAt, kMarkSize * kCardScale);
+    item.m_takenFlight = kTakenCardFlight;
 }
 
 // A tile in the background's colour with the icon on its face towards the camera; the card
@@ -89,6 +114,8 @@ void AddCarriedTileLook(World& world, GameObject& root, const CardImages& images
                               Flat(palette::kWhite));
     ImageMirror::Attach(root, images.bg, tile, ImageMirror::Copies::Colour);
     ImageMirror::Attach(root, images.icon, iconMesh, ImageMirror::Copies::Picture);
+    const glm::vec3 markAt{kTileSize.x / 2 - 0.3f, kTileSize.y - 0.3f, -kTileSize.z / 2 - 2 * kLayerGap};
+    root.GetComponent<IngredientItem>()->m_otherMark = &AddMark(world, look, false, markAt, 0.6f);
 }
 
 using ItemLook = void (*)(World&, GameObject&, const CardImages&);

@@ -15,10 +15,13 @@
 #include "engine/render/scene_lighting.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
 #include "game/fx/image_mirror.h"
+#include "game/fx/pickup_feedback.h"
+#include "game/fx/pop_in_look.h"
 #include "game/level/binary_door.h"
 #include "game/level/chef_stumble.h"
 #include "game/level/control_settings.h"
@@ -34,6 +37,7 @@
 #include "game/level/player_controller.h"
 #include "game/scenes/character_models.h"
 #include "game/scenes/baked_sprites.h"
+#include "game/scenes/edge_flash_builder.h"
 #include "game/scenes/level_recipes.h"
 #include "game/scenes/level_templates.h"
 #include "game/scenes/main_game_tuning.h"
@@ -57,6 +61,8 @@ using namespace mesh_builders;
 
 constexpr float kCarryRootScale = 0.35f;
 constexpr float kChefRadius = 0.4f;
+// Each carried tile flies from the tray onto the plate, a moment after the one below it.
+constexpr FlightShape kServeFlight{.flyTime = 0.3f, .endScale = 0.4f};
 
 GameObject& Place(World& world, const char* name, engine::Transform* parent, glm::vec3 at) {
     GameObject& object = world.CreateGameObject(name, parent);
@@ -80,9 +86,10 @@ constexpr int kTrackPieces = static_cast<int>(kTrackLength / kTrackPiece);
 float PieceZ(int piece) { return (static_cast<float>(piece) + 0.5f) * kTrackPiece - kTrackLength * 0.5f; }
 
 // A side wall with its top edge, the whole length of the track; the wall's origin is its centre.
+// Unlit: the left wall's face looks away from the light and would be a muddy dark.
 void AddWallLook(World& world, GameObject& wall) {
     for (int piece = 0; piece < kTrackPieces; ++piece)
-        CappedBlock(world, wall, {0.0f, -1.0f, PieceZ(piece)}, {1.0f, 2.1f, kTrackPiece}, 0.1f);
+        CappedBlock(world, wall, {0.0f, -1.0f, PieceZ(piece)}, {1.0f, 2.1f, kTrackPiece}, 0.1f, false);
 }
 
 void BuildTrack(World& world) {
@@ -90,13 +97,10 @@ void BuildTrack(World& world) {
     GameObject& ground =
         AddSolidBox(world, "Ground", {0.0f, -0.5f, middle}, {2 * kTrackHalfWidth, 1.0f, kTrackLength}, kGroundLayer);
     // Cross stripes every 2 units show the speed.
-    engine::Material floor = Flat(palette::kFloor);
-    floor.stripeColor = glm::vec3(palette::kFloorStripe);
-    floor.stripePeriod = 2.0f;
-    floor.stripeWidth = 2.0f * 5.0f / 16.0f;
+    const auto stripes = static_cast<int>(kTrackPiece / 2.0f);
     for (int piece = 0; piece < kTrackPieces; ++piece)
         MeshPart(world, "Floor", ground, PrimitiveMesh::Plane, {0.0f, 0.5f, PieceZ(piece)},
-                 {2 * kTrackHalfWidth, 1.0f, kTrackPiece}, floor);
+                 {2 * kTrackHalfWidth, 1.0f, kTrackPiece}, Flat(palette::kWhite, &baked_sprites::FloorStripes(stripes)));
     AddWallLook(world, AddSolidBox(world, "WallLeft", {-kTrackHalfWidth - 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
     AddWallLook(world, AddSolidBox(world, "WallRight", {kTrackHalfWidth + 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
 }
@@ -129,11 +133,11 @@ void LoadAtlases(World& world) {
 constexpr FigureLook kChefLook{palette::kWhite, palette::kInk, palette::kWhite, std::nullopt};
 constexpr FigureLook kJudgeLook{palette::kInk, palette::kInk, palette::kInk, palette::kTomato};
 
-// The tray the chef carries at its right shoulder, as a waiter does, where the stack stays in
-// view beside its head; and the carry root on it. The root is scaled so the
-// stack's spacing of 1.5 of its units is one carried tile's height.
+// The tray the chef holds up on its raised right hand, as a waiter does, where the stack stays
+// in view beside its head; and the carry root on it. The root is scaled so the stack's spacing
+// of 1.5 of its units is one carried tile's height.
 GameObject& BuildTray(World& world, GameObject& chef) {
-    constexpr glm::vec3 kTrayAt{0.62f, 1.3f, 0.3f};
+    constexpr glm::vec3 kTrayAt{0.63f, 1.74f, 0.05f};
     MeshPart(world, "Tray", chef, PrimitiveMesh::Cylinder, kTrayAt - glm::vec3(0.0f, 0.03f, 0.0f),
              {0.95f, 0.03f, 0.85f}, Lit(palette::kSand));
     GameObject& carryRoot = Place(world, "CarryRoot", &chef.GetTransform(), kTrayAt);
@@ -186,6 +190,7 @@ GameObject& AddEmoji(World& world, GameObject& judge, const char* name, const ch
     bubble.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     bubble.GetTransform().SetLocalScale(glm::vec3(0.01f));
     ui_builders::AddLabel(bubble, emoji, 72, palette::kWhite);
+    bubble.AddComponent<PopInLook>();
     bubble.SetActive(false);
     return bubble;
 }
@@ -223,8 +228,10 @@ void AddFinishLineLook(World& world, GameObject& line) {
     }
 }
 
-// The plate on the counter, and the dish's picture large on it, turned to the camera.
+// The plate on the counter, and the dish's picture large on it, turned to the camera; served,
+// they grow in with a little overshoot.
 void BuildPlate(World& world, GameObject& plate, FinalResultScene& result) {
+    plate.AddComponent<PopInLook>();
     MeshPart(world, "Plate", plate, PrimitiveMesh::Cylinder, {0.0f, -0.065f, 0.0f}, {1.2f, 0.03f, 1.2f},
              Lit(palette::kWhite));
     AddShadow(plate, 0.7f, 1.01f);
@@ -288,7 +295,9 @@ void BuildCameraRig(World& world, engine::Transform& camTarget, engine::VirtualC
     auto& camera = lens.AddComponent<engine::Camera>();
     camera.SetFieldOfView(kMainGameTuning.cameraFieldOfView);
     camera.SetBackgroundColor(palette::kSkyHorizon);
-    lens.AddComponent<engine::CameraBrain>().SetDefaultBlend({engine::CameraBlendStyle::EaseInOut, 1.2f});
+    // The way to the result rises over the chef, who stops at the finish line under it.
+    lens.AddComponent<engine::CameraBrain>().SetDefaultBlend(
+        {engine::CameraBlendStyle::EaseInOut, 1.2f, kMainGameTuning.resultViewRise});
 
     // Behind and above the runner, looking a little ahead of it.
     GameObject& followView = Place(world, "FollowCam", &rig.GetTransform(), {0.0f, 6.0f, -8.0f});
@@ -307,6 +316,15 @@ void BuildCameraRig(World& world, engine::Transform& camTarget, engine::VirtualC
     mainCamera.noise = &noise;
 }
 
+// The red edges of a wrong pickup over everything, the wobble of the stack, and the stack
+// served onto the plate at the finish.
+void BuildPickupFeedback(World& world, const UIMgr& ui, const FinalResultScene& stage) {
+    auto& feedback = world.CreateGameObject("PickupFeedback").AddComponent<PickupFeedback>();
+    feedback.m_edgeFlash = &AddEdgeFlash(world, ui.PopUpCanvas->GetGameObject());
+    feedback.m_serveTo = stage.m_foodRoot.Get() ? &stage.m_foodRoot->GetTransform() : nullptr;
+    feedback.m_serveFlight = kServeFlight;
+}
+
 }  // namespace
 
 void BuildMainGameScene(World& world) {
@@ -320,6 +338,7 @@ void BuildMainGameScene(World& world) {
     BuildRivals(world, player.GetTransform(), ui.PopUpCanvas->GetTransform());
 
     FinalResultScene& stage = BuildResultStage(world);
+    BuildPickupFeedback(world, ui, stage);
     BuildCameraRig(world, camTarget.GetTransform(),
                    *stage.GetGameObject().GetTransform().Find("FinalCam")->GetGameObject().GetComponent<engine::VirtualCamera>());
 

@@ -16,6 +16,7 @@ struct MainGameTuning {
     glm::vec3 cameraFollowOffset{0.5f, 7.8f, -13.0f};
     glm::vec3 cameraLookAhead{0.5f, 0.0f, 8.5f};  // where it looks, from the runner
     float cameraFieldOfView = 60.0f;              // vertical, degrees
+    float resultViewRise = 2.5f;  // how far the way to the result's view rises over the chef
     // Steering. Slide: the turn rate towards the finger's heading. Drag: a drag across the
     // whole screen's width moves the chef this many units sideways; the chef closes on that
     // place at the follow rate (per second), never faster sideways than the top speed.
@@ -25,10 +26,12 @@ struct MainGameTuning {
     float dragTopSideSpeed = 10.0f;
     glm::vec4 rightPickupColour = palette::kMint;
     glm::vec4 wrongPickupColour = palette::kTomato;
+    float startScreenFadeTime = 0.25f;  // the start screen fading away on the tap, seconds
     // The finish window, seconds.
     float finishPanelDropTime = 0.5f;
     float finishCoinGroupFadeTime = 0.6f;
     float finishCoinCountTime = 1.0f;  // a win's count-up to the reward
+    float finishFadeTime = 0.2f;       // the dim, the panels and the button fading in and out
     float hudCoinCountTime = 1.2f;     // the HUD's count-up after the coins land
 };
 

@@ -22,7 +22,8 @@ GameObject& BuildMainHUD(World& world) {
     GameObject& root = Stretched(world, "MainHUD", nullptr);
     auto& hud = AddWindow<MainHUD>(root);
     GameObject& coinRoot = Element(world, "CoinRoot", &root, {-190, -110}, {300, 96}, kTopRight);
-    AddImage(coinRoot, kPanel, 48.0f);
+    // Opaque, so that it shows the same over the finish window's dim.
+    AddImage(coinRoot, kWhite, 48.0f);
     GameObject& icon = Element(world, "CoinIcon", &coinRoot, {-100, 0}, {84, 84});
     AddLabel(icon, "🪙", 64, kWhite);
     GameObject& count = Element(world, "CoinTxt", &coinRoot, {40, 0}, {190, 84});

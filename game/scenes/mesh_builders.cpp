@@ -16,7 +16,7 @@ using engine::PrimitiveMesh;
 namespace {
 
 // How far the ink rim of a framed box reaches past the white, and how far behind it sits.
-constexpr float kRim = 0.05f;
+constexpr float kRim = 0.08f;
 
 }  // namespace
 
@@ -48,11 +48,11 @@ void FramedBox(engine::World& world, const std::string& name, GameObject& parent
              Lit(palette::kInk));
 }
 
-void CappedBlock(engine::World& world, GameObject& parent, glm::vec3 base, glm::vec3 size, float cap) {
+void CappedBlock(engine::World& world, GameObject& parent, glm::vec3 base, glm::vec3 size, float cap, bool lit) {
     constexpr float kOverhang = 0.05f;
     const float block = size.y - cap;
     MeshPart(world, "Block", parent, PrimitiveMesh::Box, base + glm::vec3(0.0f, block / 2, 0.0f),
-             {size.x, block, size.z}, Lit(palette::kTerracotta));
+             {size.x, block, size.z}, lit ? Lit(palette::kTerracotta) : Flat(palette::kTerracotta));
     MeshPart(world, "Cap", parent, PrimitiveMesh::Box, base + glm::vec3(0.0f, block + cap / 2, 0.0f),
              {size.x + 2 * kOverhang, cap, size.z + 2 * kOverhang}, Lit(palette::kSand));
 }

@@ -34,8 +34,9 @@ void FramedBox(engine::World& world, const std::string& name, engine::GameObject
                glm::vec3 size);
 // A terracotta block of `size` standing on `base` (the centre of its bottom face), its top
 // `cap` high a sand edge that overhangs a little: walls, counters, obstacles. The parts are
-// named "Block" and "Cap".
-void CappedBlock(engine::World& world, engine::GameObject& parent, glm::vec3 base, glm::vec3 size, float cap);
+// named "Block" and "Cap". An unlit block keeps its colour on faces turned from the light.
+void CappedBlock(engine::World& world, engine::GameObject& parent, glm::vec3 base, glm::vec3 size, float cap,
+                 bool lit = true);
 // Every mesh under `object` fades out as the camera comes near it (see Material).
 void FadeNearCamera(engine::GameObject& object, float from, float to);
 // An upright rounded card facing -z, `size` wide and tall, centred at `at`; cut out, so it hides

@@ -6,8 +6,10 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/scenes/sound_toggle_builder.h"
 #include "game/ui/common_start_ui.h"
 
@@ -19,6 +21,11 @@
 namespace {
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kTouchDot{1.0f, 1.0f, 1.0f, 0.85f};
+// Canvas units from the screen's centre: the recipe's name at the top, under the progress bar;
+// the hints in the lower third, where a thumb rests, and the judge's line under them.
+constexpr float kRecipeY = 615.0f;
+constexpr float kHintY = -640.0f;
+constexpr float kJudgeLineY = -990.0f;
 }  // namespace
 
 using engine::GameObject;
@@ -29,7 +36,7 @@ namespace {
 
 // A hint's caption under its animation.
 void AddCaption(World& world, GameObject& hint, std::string text) {
-    GameObject& caption = Element(world, "Caption", &hint, {0, -170}, {900, 80});
+    GameObject& caption = Element(world, "Caption", &hint, {0, -150}, {900, 80});
     AddOutlinedLabel(caption, std::move(text), 56, 3.0f);
 }
 
@@ -50,7 +57,7 @@ std::vector<engine::Ref<engine::Transform>> AddWaypoints(World& world, GameObjec
 }
 
 void BuildJoyStickHint(World& world, GameObject& root, CommonStartUI& start) {
-    GameObject& hint = Inactive(Element(world, "JoyStickRoot", &root, {0, -640}, {800, 400}));
+    GameObject& hint = Inactive(Element(world, "JoyStickRoot", &root, {0, kHintY}, {800, 400}));
     AddImage(Element(world, "Pad", &hint, {0, 0}, {320, 320}), {1.0f, 1.0f, 1.0f, 0.25f}, 160.0f);
     // Round the pad and back to the top, so that every loop closes.
     start.m_joyStickMovePaths = AddWaypoints(world, hint, {{0, 110}, {110, 0}, {0, -110}, {-110, 0}, {0, 110}});
@@ -60,7 +67,7 @@ void BuildJoyStickHint(World& world, GameObject& root, CommonStartUI& start) {
 }
 
 void BuildSlideHint(World& world, GameObject& root, CommonStartUI& start) {
-    GameObject& hint = Inactive(Element(world, "SlideRoot", &root, {0, -640}, {800, 300}));
+    GameObject& hint = Inactive(Element(world, "SlideRoot", &root, {0, kHintY}, {800, 300}));
     AddImage(Element(world, "Track", &hint, {0, 40}, {560, 14}), {1.0f, 1.0f, 1.0f, 0.5f}, 7.0f);
     start.m_slidefingerInitPos = &Element(world, "SlideFrom", &hint, {-250, 0}, {0, 0}).GetTransform();
     start.m_slidefingerTarget = &Element(world, "SlideTo", &hint, {250, 0}, {0, 0}).GetTransform();
@@ -70,13 +77,13 @@ void BuildSlideHint(World& world, GameObject& root, CommonStartUI& start) {
 }
 
 void BuildTapHint(World& world, GameObject& root, CommonStartUI& start) {
-    GameObject& hint = Inactive(Element(world, "TapRoot", &root, {0, -640}, {800, 200}));
+    GameObject& hint = Inactive(Element(world, "TapRoot", &root, {0, kHintY}, {800, 200}));
     AddOutlinedLabel(hint, "Tap to start", 64, 3.0f);
     start.m_tapRoot = &hint;
 }
 
 void BuildDragAndReleaseHint(World& world, GameObject& root, CommonStartUI& start) {
-    GameObject& hint = Inactive(Element(world, "DragAndReleaseRoot", &root, {0, -640}, {800, 400}));
+    GameObject& hint = Inactive(Element(world, "DragAndReleaseRoot", &root, {0, kHintY}, {800, 400}));
     start.m_dragAndReleaseMovePaths = AddWaypoints(world, hint, {{-260, -60}, {0, 90}, {260, -60}});
     GameObject& hand = Element(world, "HandRoot", &hint, {-260, -60}, {120, 120});
     start.m_dragAndReleaseHandImg = &AddImage(Stretched(world, "HandImg", &hand), kTouchDot, 60.0f);
@@ -90,6 +97,9 @@ void BuildDragAndReleaseHint(World& world, GameObject& root, CommonStartUI& star
 GameObject& BuildCommonStartUI(World& world) {
     GameObject& root = Stretched(world, "CommonStartUI", nullptr);
     auto& start = AddWindow<CommonStartUI>(root);
+    // It fades away as the tap starts the run.
+    root.AddComponent<engine::CanvasGroup>();
+    start.m_fadeTime = kMainGameTuning.startScreenFadeTime;
 
     // First child, so it lies under everything else; nothing above it takes the pointer.
     GameObject& tapArea = Stretched(world, "TapStartArea", &root);
@@ -99,14 +109,13 @@ GameObject& BuildCommonStartUI(World& world) {
     });
     start.m_tapStartArea = &tapArea;
 
-    // Over the sky, above the first door pair, so that nothing hides its pickups.
-    GameObject& title = Element(world, "RecipeTitle", &root, {0, 900}, {1000, 70});
+    GameObject& title = Element(world, "RecipeTitle", &root, {0, kRecipeY + 100}, {1000, 70});
     AddOutlinedLabel(title, "Today's recipe", 48, 3.0f);
-    GameObject& recipeName = Element(world, "RecipeName", &root, {0, 800}, {1100, 120});
+    GameObject& recipeName = Element(world, "RecipeName", &root, {0, kRecipeY}, {1100, 120});
     start.m_recipeNameTxt = &AddLabel(recipeName, "", 84, palette::kGold);
     AddOutline(recipeName, 4.0f);
 
-    GameObject& judge = Element(world, "JudgeDialog", &root, {0, 650}, {920, 150});
+    GameObject& judge = Element(world, "JudgeDialog", &root, {0, kJudgeLineY}, {920, 150});
     AddImage(judge, kPanel, 40.0f);
     AddSmallLabel(Stretched(world, "Text", &judge), "Bring me the right ingredients!", 46, kInk);
     start.m_judgeDialogRoot = &judge;

@@ -69,7 +69,7 @@ engine::Button& AddButton(World& world, GameObject& object, std::string caption)
     edge.SetCornerRadius(kCorner);
     GameObject& face = Stretched(world, "Face", &object);
     RectOf(face).SetOffsetMin({0.0f, kEdge});
-    AddImage(face, palette::kMint, kCorner);
+    engine::Image& faceImage = AddImage(face, palette::kMint, kCorner);
     // The caption keeps to one line and to the button's height.
     const int captionSize = std::min(60, static_cast<int>(RectOf(object).SizeDelta().y * 0.42f));
     AddOutlinedLabel(Stretched(world, "Label", &face), std::move(caption), captionSize, 3.0f).SetWrap(false);
@@ -78,6 +78,9 @@ engine::Button& AddButton(World& world, GameObject& object, std::string caption)
     look.m_button = &button;
     look.m_face = &RectOf(face);
     look.m_edge = kEdge;
+    look.m_faceImage = &faceImage;
+    look.m_faceColor = palette::kMint;
+    look.m_pressedColor = palette::kMintPressed;
     return button;
 }
 

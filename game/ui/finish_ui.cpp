@@ -4,12 +4,14 @@
 #include "engine/tween/tween_factories.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "game/cooking/food_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_event_types.h"
 #include "game/core/singleton.h"
 #include "game/data/player_data_mgr.h"
+#include "game/fx/group_fade.h"
 #include "game/ui/common_money_anim_ui.h"
 #include "game/ui/consts.h"
 #include "game/ui/main_hud.h"
@@ -48,11 +50,15 @@ void FinishUI::Init(bool isWin, const std::string& resultDishID, int getCoin) {
         engine::DOFade(*m_coinGroup, 1.0f, m_coinGroupFadeTime);
     }
 
+    FadeShadeTo(isWin ? m_shadeAlpha : 0.0f);
+    // The HUD's coin counter shows above the dim, beside the window's own.
+    if (MainHUD* hud = Hud(); hud && isWin) hud->GetTransform().SetAsLastSibling();
+
     m_winInitPosY = panel.LocalPosition().y;
     glm::vec3 position = panel.LocalPosition();
     position.y = kPanelStartY;
     panel.SetLocalPosition(position);
-    panel.GetGameObject().SetActive(true);
+    FadeIn(panel.GetGameObject());
     // The panel is part of this window, so the tween dies with it.
     engine::DOLocalMoveY(panel, m_winInitPosY, m_panelDropTime)
         .SetEase(engine::Ease::OutBack)
@@ -60,9 +66,10 @@ void FinishUI::Init(bool isWin, const std::string& resultDishID, int getCoin) {
 }
 
 void FinishUI::OnClickNext() {
-    m_winBg->GetGameObject().SetActive(false);
-    m_loseBg->GetGameObject().SetActive(false);
-    m_clickContinue->GetGameObject().SetActive(false);
+    FadeOut(m_winBg->GetGameObject());
+    FadeOut(m_loseBg->GetGameObject());
+    FadeOut(m_clickContinue->GetGameObject());
+    FadeShadeTo(0.0f);
     if (m_getCoin <= 0) {
         SendNextEvent();
         return;
@@ -96,7 +103,7 @@ void FinishUI::OnWinMoveFinish() {
         m_victoryEffect->SetActive(true);
         if (m_getCoin >= 1) CountCoinsTo(m_getCoin, m_windowCoinCountTime, [this] { UpdateCoinTxt(); }, nullptr);
     }
-    m_clickContinue->GetGameObject().SetActive(true);
+    FadeIn(m_clickContinue->GetGameObject());
 }
 
 void FinishUI::OnMoneyAnimFlyFinish() {
@@ -128,6 +135,28 @@ void FinishUI::ShowHudCoins() {
     if (!hud) return;
     hud->UpdateCoinTxt(m_currentCoinValue);
     hud->PlayMoneyFlyAnim();
+}
+
+void FinishUI::FadeShadeTo(float alpha) {
+    if (!m_shade) return;
+    engine::DOKill(*m_shade);
+    engine::DOFade(*m_shade, alpha, m_fadeTime);
+}
+
+// Through the object's canvas group when it has one; a fading-out control takes no more taps.
+void FinishUI::FadeIn(engine::GameObject& object) const {
+    if (engine::CanvasGroup* group = object.GetComponent<engine::CanvasGroup>())
+        FadeInGroup(*group, m_fadeTime);
+    else
+        object.SetActive(true);
+}
+
+void FinishUI::FadeOut(engine::GameObject& object) const {
+    engine::CanvasGroup* group = object.GetComponent<engine::CanvasGroup>();
+    if (group && object.ActiveSelf())
+        FadeOutGroup(*group, m_fadeTime);
+    else
+        object.SetActive(false);
 }
 
 void FinishUI::SendNextEvent() {

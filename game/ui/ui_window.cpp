@@ -1,6 +1,9 @@
 #include "game/ui/ui_window.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/tween/tween_factories.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/ui/consts.h"
@@ -11,10 +14,19 @@ void UIWindow::Awake() {
 }
 
 void UIWindow::Hide() {
-    SetClippingEnabled(false);
-    GetTransform().SetLocalPosition(kHiddenPosition);
-    GetGameObject().SetLayer(Consts::UILayer::HideUiLayerNumber);
+    const bool wasShown = m_actived;
     m_actived = false;
+    engine::CanvasGroup* group = FadeGroup();
+    if (!group || !wasShown) {
+        MoveAway();
+        return;
+    }
+    // It takes no taps while it fades, and goes away unless shown again meanwhile.
+    engine::DOKill(*group);
+    group->SetBlocksRaycasts(false);
+    engine::DOFade(*group, 0.0f, m_fadeTime).OnComplete([window = engine::Ref<UIWindow>(this)] {
+        if (window && !window->m_actived) window->MoveAway();
+    });
 }
 
 void UIWindow::Show() {
@@ -22,6 +34,22 @@ void UIWindow::Show() {
     GetTransform().SetLocalPosition(m_originalPos);
     GetGameObject().SetLayer(Consts::UILayer::ShowUiLayerNumber);
     m_actived = true;
+    if (engine::CanvasGroup* group = FadeGroup()) {
+        engine::DOKill(*group);
+        group->SetBlocksRaycasts(true);
+        engine::DOFade(*group, 1.0f, m_fadeTime);
+    }
+}
+
+void UIWindow::MoveAway() {
+    SetClippingEnabled(false);
+    GetTransform().SetLocalPosition(kHiddenPosition);
+    GetGameObject().SetLayer(Consts::UILayer::HideUiLayerNumber);
+    if (engine::CanvasGroup* group = FadeGroup()) group->SetAlpha(0.0f);
+}
+
+engine::CanvasGroup* UIWindow::FadeGroup() const {
+    return m_fadeTime > 0.0f ? GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
 }
 
 // Inactive masks and scroll views are switched too, so they are right when they turn on.

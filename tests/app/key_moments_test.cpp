@@ -13,6 +13,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_encoder.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -26,11 +28,14 @@
 #include "game/level/level_object.h"
 #include "game/level/loading_transition_mgr.h"
 #include "game/level/player_controller.h"
+#include "game/level/right_pickup.h"
+#include "game/fx/pickup_feedback.h"
 #include "game/ui/common_money_anim_ui.h"
 #include "game/ui/common_money_anim_unit.h"
 #include "game/ui/common_start_ui.h"
 #include "game/ui/consts.h"
 #include "game/ui/finish_ui.h"
+#include "game/ui/main_hud.h"
 #include "game/ui/ui_mgr.h"
 #include "tests/app/window_session_fixture.h"
 #include "tests/support/frames.h"
@@ -38,6 +43,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +113,25 @@ std::vector<engine::Component*> MeshesShowing(const GameObject& root, const engi
     for (engine::MeshRenderer* mesh : root.GetComponentsInChildren<engine::MeshRenderer>())
         if (mesh->Component::Enabled() && picture && mesh->GetMaterial().sprite == picture) meshes.push_back(mesh);
     return meshes;
+}
+
+// The meshes of the object's parts of that name.
+std::vector<engine::Component*> MeshesNamed(const GameObject& root, const std::string& name) {
+    std::vector<engine::Component*> meshes;
+    for (engine::MeshRenderer* mesh : root.GetComponentsInChildren<engine::MeshRenderer>())
+        if (mesh->Component::Enabled() && mesh->GetGameObject().Name() == name) meshes.push_back(mesh);
+    return meshes;
+}
+
+// The mean luminance of the picture in the middle half of the footprint's box, clear of its
+// blended rim.
+float MiddleLuminance(const engine::Texture2D& picture, const Footprint& box) {
+    double sum = 0.0;
+    int pixels = 0;
+    for (int y = box.bottom + box.Height() / 4; y <= box.top - box.Height() / 4; ++y)
+        for (int x = box.left + box.Width() / 4; x <= box.right - box.Width() / 4; ++x, ++pixels)
+            sum += Luminance(picture.GetPixel32(x, y));
+    return static_cast<float>(sum / std::max(pixels, 1));
 }
 
 class KeyMomentsTest : public WindowSessionFixture {
@@ -183,6 +209,15 @@ protected:
         return footprint;
     }
     Footprint Covered(const std::vector<const GameObject*>& roots) { return Covered(DrawnParts(roots)); }
+
+    // The last frame drawn again with the parts hidden.
+    engine::Texture2D Without(const std::vector<engine::Component*>& parts) {
+        for (engine::Component* part : parts) part->SetEnabled(false);
+        renderer->RenderFrame(World(), viewport);
+        engine::Texture2D without = renderer->ReadViewport();
+        for (engine::Component* part : parts) part->SetEnabled(true);
+        return without;
+    }
 
     // A change of a channel by more than this counts (8-bit steps): past dithering and blending.
     static constexpr int kChanged = 6;
@@ -286,6 +321,8 @@ TEST_F(KeyMomentsTest, TheStartScreenShowsTheRecipesNameAndTheSlideHint) {
     EXPECT_GT(name.pixels, kPixels / 500) << name;
     EXPECT_GT(name.contrast, 0.25f) << name;
     EXPECT_TRUE(name.ClearOfTheEdges()) << name;
+    // At the top, over the far track, where the chef and the hint never are.
+    EXPECT_GT(name.bottom, kHeight * 2 / 3) << name;
     const Footprint hint = Covered({start->m_slideRoot.Get()});
     EXPECT_GT(hint.pixels, kPixels / 300) << hint;
     EXPECT_GT(hint.contrast, 0.2f) << hint;
@@ -419,8 +456,30 @@ TEST_F(KeyMomentsTest, TheCoinBurstSpreadsGoldCoinsOverTheScreen) {
         return !coins.empty();
     }, "the coin burst");
     ASSERT_FALSE(HasFatalFailure());
+    // No coin covers the reward's number on the way, from the burst until they are half-way.
+    const FinishUI* finish = World().FindObjectOfType<FinishUI>();
     const int halfWay = test_support::Frames(CommonMoneyAnimUI::kFinishDelay / 2);
     int frames = 0;
+    for (const int moment : {1, halfWay / 3, 2 * halfWay / 3}) {
+        StepUntil([&] { return frames++ == moment; }, "a moment of the burst");
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<const GameObject*> flying;
+        for (const CommonMoneyAnimUnit* coin : World().FindObjectsOfType<CommonMoneyAnimUnit>())
+            flying.push_back(&coin->GetGameObject());
+        // The number where it shows with the coins away, and the coins over everything.
+        const std::vector<engine::Component*> coinParts = DrawnParts(flying);
+        drawn.emplace(Without(coinParts));
+        for (engine::Component* part : coinParts) part->SetEnabled(false);
+        const Footprint number = Covered({&finish->m_coinTxt->GetGameObject()});
+        for (engine::Component* part : coinParts) part->SetEnabled(true);
+        Draw("coin-burst-" + std::to_string(moment));
+        const Footprint burst = Covered(flying);
+        ASSERT_GT(number.pixels, 0);
+        int overlap = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) overlap += number.Covers(x, y) && burst.Covers(x, y);
+        EXPECT_EQ(overlap, 0) << "frame " << moment << " of the burst: " << number << " / " << burst;
+    }
     StepUntil([&] { return frames++ == halfWay; }, "the coins half-way");
     ASSERT_FALSE(HasFatalFailure());
     coins = World().FindObjectsOfType<CommonMoneyAnimUnit>();
@@ -438,6 +497,137 @@ TEST_F(KeyMomentsTest, TheCoinBurstSpreadsGoldCoinsOverTheScreen) {
     EXPECT_GT(burst.Height(), 2 * oneCoin.Height()) << burst << " / " << oneCoin;
     // Gold: far more red than blue.
     EXPECT_GT(burst.meanColour.x - burst.meanColour.z, 0.3f) << burst.meanColour.x << " " << burst.meanColour.z;
+}
+
+// A wrong pickup is seen as one: the screen's edges flash red at once, and it stacks as a tomato
+// tile with its cross where a right one stacks mint.
+TEST_F(KeyMomentsTest, AWrongPickupFlashesTheEdgesAndStacksAsATomatoTileWithItsMark) {
+    bot = AutoplayBot(AutoplayMode::Miss, 7);
+    const auto wrongIndex = [] {
+        const PlayerController* player = PlayerController::Instance();
+        if (!player) return -1;
+        for (size_t i = 0; i < player->CarryIngredients.size(); ++i)
+            if (!IsRightPickup(player->CarryIngredients[i]->IngredientID)) return static_cast<int>(i);
+        return -1;
+    };
+    StepUntil([&] { return wrongIndex() >= 0; }, "the wrong pickup");
+    ASSERT_FALSE(HasFatalFailure());
+    int frames = 0;
+    StepUntil([&] { return frames++ == 2; }, "the flash");
+    ASSERT_FALSE(HasFatalFailure());
+    Draw("wrong-pickup-flash");
+    const PickupFeedback* feedback = World().FindObjectOfType<PickupFeedback>();
+    ASSERT_TRUE(feedback);
+    const Footprint flash = Covered({&feedback->m_edgeFlash->GetGameObject()});
+    EXPECT_GT(flash.pixels, kPixels / 20) << flash;
+    EXPECT_EQ(flash.left, 0) << flash;
+    EXPECT_EQ(flash.bottom, 0) << flash;
+    EXPECT_EQ(flash.right, kWidth - 1) << flash;
+    EXPECT_EQ(flash.top, kHeight - 1) << flash;
+    EXPECT_GT(flash.meanColour.x - std::max(flash.meanColour.y, flash.meanColour.z), 0.3f) << flash;
+
+    // Half a spacing of the pairs on, when the tile has popped in and the flash is over.
+    const float pickedAt = PlayerController::Instance()->GetTransform().Position().z;
+    StepUntil([&] {
+        return PlayerController::Instance()->GetTransform().Position().z >=
+               pickedAt + MainGameMgr::Instance()->m_levelObject->m_doorDistance / 2;
+    }, "the stack after the wrong pickup");
+    ASSERT_FALSE(HasFatalFailure());
+    Draw("wrong-pickup");
+    const auto& stack = PlayerController::Instance()->CarryIngredients;
+    const IngredientItem& wrong = *stack[static_cast<size_t>(wrongIndex())];
+    const Footprint wrongTile = Covered(MeshesNamed(wrong.GetGameObject(), "Tile"));
+    EXPECT_GT(wrongTile.pixels, kPixels / 1000) << wrongTile;
+    EXPECT_GT(wrongTile.meanColour.x - std::max(wrongTile.meanColour.y, wrongTile.meanColour.z), 0.3f)
+        << wrongTile.meanColour.x << " " << wrongTile.meanColour.y << " " << wrongTile.meanColour.z;
+    ASSERT_TRUE(wrong.m_otherMark);
+    const Footprint mark = Covered({wrong.m_otherMark.Get()});
+    EXPECT_GT(mark.pixels, kPixels / 5000) << mark;
+    EXPECT_GT(mark.contrast, 0.2f) << mark;
+    const Footprint flashOver = Covered({&feedback->m_edgeFlash->GetGameObject()});
+    EXPECT_EQ(flashOver.pixels, 0) << flashOver;
+    for (const auto& item : stack) {
+        if (item.Get() == &wrong) continue;
+        const Footprint right = Covered(MeshesNamed(item->GetGameObject(), "Tile"));
+        EXPECT_GT(right.meanColour.y, right.meanColour.x) << right;
+        EXPECT_FALSE(item->m_otherMark->ActiveSelf());
+    }
+}
+
+// The dim lies under the coin counters: the HUD's and the window's show as bright with it as
+// without it, while the panel shows and while the coins fly.
+TEST_F(KeyMomentsTest, TheCoinCountersShowAboveTheDim) {
+    FinishUI* finish = nullptr;
+    StepUntil([&] {
+        finish = ShownFinishWindow();
+        holdBot = finish != nullptr;
+        return finish && finish->m_coinTxt->GetText() ==
+                             std::to_string(MainGameMgr::Instance()->m_finalResultScene->m_winCoins);
+    }, "the finish window's count");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(finish->m_shade->Color().w, 0.3f);
+    const MainHUD* hud = UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD);
+    const std::vector<std::pair<const char*, const GameObject*>> counters = {
+        {"the HUD's", &hud->GetMoneyRoot()->GetGameObject()}, {"the window's", &finish->m_coinGroup->GetGameObject()}};
+    const auto expectUndimmed = [&](const char* moment) {
+        const engine::Texture2D undimmed = Without({finish->m_shade.Get()});
+        for (const auto& [name, counter] : counters) {
+            const Footprint box = Covered({counter});
+            ASSERT_GT(box.pixels, 0) << name << " counter " << moment;
+            EXPECT_NEAR(MiddleLuminance(*drawn, box), MiddleLuminance(undimmed, box), 0.01f)
+                << name << " counter " << moment << ": " << box;
+        }
+        // The dim itself does show elsewhere while it is on.
+        if (finish->m_shade->Color().w > 0.3f) {
+            EXPECT_LT(MeanLuminance(*drawn), MeanLuminance(undimmed) - 0.05f);
+        }
+    };
+    Draw("counters-over-the-dim");
+    expectUndimmed("with the panel");
+
+    holdBot = false;
+    StepUntil([&] { return !World().FindObjectsOfType<CommonMoneyAnimUnit>().empty(); }, "the coin burst");
+    ASSERT_FALSE(HasFatalFailure());
+    int frames = 0;
+    StepUntil([&] { return frames++ == test_support::Frames(CommonMoneyAnimUI::kFinishDelay / 2); }, "the coins half-way");
+    ASSERT_FALSE(HasFatalFailure());
+    Draw("counters-during-the-burst");
+    expectUndimmed("during the burst");
+}
+
+// The dim and the panel ease in and out: no frame from the window's opening to the fade to the
+// next level changes either's alpha by more than half.
+TEST_F(KeyMomentsTest, TheDimAndThePanelNeverJumpInAlpha) {
+    StepUntil([&] { return ShownFinishWindow() != nullptr; }, "the finish window");
+    ASSERT_FALSE(HasFatalFailure());
+    FinishUI* finish = ShownFinishWindow();
+    const auto shown = [&](const engine::Transform& part) {
+        const GameObject& object = part.GetGameObject();
+        return finish->Actived() && object.ActiveInHierarchy() ? engine::GroupStateOf(object).alpha : 0.0f;
+    };
+    const auto alphas = [&] {
+        return std::array<float, 3>{finish->m_shade->Color().w / finish->m_shadeAlpha, shown(*finish->m_winBg),
+                                    shown(finish->m_clickContinue->GetTransform())};
+    };
+    std::array<float, 3> before = alphas();
+    std::array<float, 3> highest = before;
+    const LoadingTransitionMgr* overlay = LoadingTransitionMgr::Instance();
+    int frame = 0;
+    StepUntil([&] {
+        const std::array<float, 3> now = alphas();
+        for (size_t i = 0; i < now.size(); ++i) {
+            EXPECT_LE(std::abs(now[i] - before[i]), 0.5f) << "part " << i << " at frame " << frame;
+            highest[i] = std::max(highest[i], now[i]);
+        }
+        before = now;
+        ++frame;
+        return overlay && overlay->m_uiRoot->ActiveSelf();
+    }, "the fade to the next level");
+    ASSERT_FALSE(HasFatalFailure());
+    // The dim and the panel come in whole; the button may be tapped before its fade is over.
+    EXPECT_GT(highest[0], 0.95f);
+    EXPECT_GT(highest[1], 0.95f);
+    for (const float each : before) EXPECT_LT(each, 0.05f);
 }
 
 TEST_F(KeyMomentsTest, HalfWayThroughTheFadeToTheNextLevelTheScreenIsAboutHalfAsBright) {

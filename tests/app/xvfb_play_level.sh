@@ -21,7 +21,7 @@ xdotool mouseup 1
 # The finish screen's Continue button, bottom centre; taps before it shows do nothing.
 for _ in $(seq 1 180); do
   kill -0 "$game" 2>/dev/null || break
-  xdotool mousemove --window "$window" 270 775 mousedown 1 && sleep 0.1 && xdotool mouseup 1 || true
+  xdotool mousemove --window "$window" 270 840 mousedown 1 && sleep 0.1 && xdotool mouseup 1 || true
   sleep 0.4
 done
 wait "$game"

@@ -181,7 +181,7 @@ test('a finger plays a level on the canvas', async (t) => {
 
     await t.test('a tap on the finish screen ends the level with its report line', async () => {
       // The button sits at the bottom centre of the screen.
-      const report = await tapUntil(page, evaluate, 90, 320 * 0.807, waitForLine((line) => line.startsWith('{')));
+      const report = await tapUntil(page, evaluate, 90, 320 * 0.876, waitForLine((line) => line.startsWith('{')));
       const level = JSON.parse(report);
       assert.equal(level.level, 1);
       assert.equal(level.recipe, desktop.recipe);

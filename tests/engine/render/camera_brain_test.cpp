@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace engine;
@@ -97,6 +98,31 @@ TEST_F(CameraBrainTest, AChangeOfLiveCameraBlendsOverTheConfiguredTimeToTheFrame
     world.Step();
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_EQ(CameraPosition(), glm::vec3(10, 0, 0));
+}
+
+// A blend with a rise passes over what stands between the cameras: highest at its middle, on
+// the straight way at both ends.
+TEST_F(CameraBrainTest, ABlendWithARiseArcsOverTheStraightWay) {
+    brain->SetDefaultBlend({CameraBlendStyle::Linear, 1.0f, 2.0f});
+    AddVirtualCamera("Run", 10, {0, 3, 0});
+    VirtualCamera& final = AddVirtualCamera("Final", 20, {10, 3, 0}, false);
+    world.Step();
+    final.SetEnabled(true);
+    world.Step();
+    EXPECT_NEAR(CameraPosition().y, 3.0f, 1e-4f);
+    float highest = 0.0f;
+    for (int frame = 1; frame <= 60; ++frame) {
+        world.Step();
+        const glm::vec3 at = CameraPosition();
+        EXPECT_GE(at.y, 3.0f - 1e-4f) << frame;
+        if (frame == 15) {
+            EXPECT_NEAR(at.y, 3.0f + 2.0f * 0.75f, 1e-3f);  // a quarter of the way
+        }
+        highest = std::max(highest, at.y);
+    }
+    EXPECT_NEAR(highest, 5.0f, 1e-3f);
+    EXPECT_FALSE(brain->IsBlending());
+    EXPECT_EQ(CameraPosition(), glm::vec3(10, 3, 0));
 }
 
 TEST_F(CameraBrainTest, LinearAndCutBlendStyles) {

@@ -36,6 +36,7 @@ constexpr float kCounterFade = kMainGameTuning.finishCoinGroupFadeTime;
 constexpr float kWindowCount = kMainGameTuning.finishCoinCountTime;
 constexpr float kHudCount = kMainGameTuning.hudCoinCountTime;
 constexpr float kFlight = CommonMoneyAnimUI::kFinishDelay;
+constexpr float kFade = kMainGameTuning.finishFadeTime;
 
 class FinishUITest : public ui_test::UIWorldTest {
 protected:
@@ -56,10 +57,11 @@ protected:
     // The coins the window's burst has cloned (its first child is the coin it clones).
     int BurstCoins() const { return finish->m_moneyAnim->GetTransform().ChildCount() - 1; }
     void ClickContinue() { Click(finish->m_clickContinue->GetTransform()); }
-    // Init, then steps until the panel has landed and the continue button shows.
+    // Init, then steps until the panel has landed and the continue button shows, the first
+    // frame of its fade-in drawn.
     void InitAndLand(bool isWin, int getCoin) {
         finish->Init(isWin, kDish, getCoin);
-        Step(Frames(kDrop));
+        Step(Frames(kDrop) + 1);
         ASSERT_TRUE(finish->m_clickContinue->GetGameObject().ActiveSelf());
     }
 
@@ -77,7 +79,7 @@ TEST_F(FinishUITest, AWinDropsThePanelFadesTheCounterInAndCountsToTheReward) {
     EXPECT_EQ(WindowCoins(), "0");
     EXPECT_EQ(finish->m_coinGroup->Alpha(), 0.0f);
     const engine::Transform& panel = *finish->m_winBg;
-    const float restY = 150.0f;
+    const float restY = -420.0f;  // in the lower part of the screen, under the judge and the dish
     EXPECT_EQ(panel.LocalPosition().y, 1500.0f);
     EXPECT_FALSE(finish->m_loseBg->GetGameObject().ActiveSelf());
 
@@ -152,15 +154,20 @@ TEST_P(FinishUIRewardTest, ContinueBurstsCoinsCountsTheHudUpStoresTheRewardAndSe
     EXPECT_FLOAT_EQ(finish->m_coinGroup->Alpha(), 1.0f);
 
     ClickContinue();
+    EXPECT_GE(BurstCoins(), CommonMoneyAnimUI::kMinCoins);
+    EXPECT_LE(BurstCoins(), CommonMoneyAnimUI::kMaxCoins);
+    // The panel and the button fade out, the button taking no second tap meanwhile (a click
+    // takes two frames).
+    ClickContinue();
+    EXPECT_LE(BurstCoins(), CommonMoneyAnimUI::kMaxCoins);
+    Step(Frames(kFade) - 2);
     EXPECT_FALSE(finish->m_clickContinue->GetGameObject().ActiveSelf());
     EXPECT_FALSE(finish->m_winBg->GetGameObject().ActiveSelf());
     EXPECT_FALSE(finish->m_loseBg->GetGameObject().ActiveSelf());
-    EXPECT_GE(BurstCoins(), CommonMoneyAnimUI::kMinCoins);
-    EXPECT_LE(BurstCoins(), CommonMoneyAnimUI::kMaxCoins);
 
     // The HUD count-up starts as the burst's coins have flown and runs its own time, from the
     // old total up: never below it, never back.
-    Step(Frames(kFlight));
+    Step(Frames(kFlight) - Frames(kFade));
     EXPECT_EQ(HudCoins(), "250");
     std::vector<int> counted;
     for (int frame = 0; frame < Frames(kHudCount) - 1; ++frame) {

@@ -5,14 +5,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_event_types.h"
 #include "game/level/main_game_mgr.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/ui/common_start_ui.h"
 #include "game/ui/consts.h"
 #include "game/ui/sound_toggle.h"
 #include "engine/ui/canvas.h"
+#include "game/ui/ui_mgr.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,9 @@ protected:
     void SetUp() override {
         start = ui->ShowUI<CommonStartUI>(Consts::UI::CommonStartUI);
         ASSERT_NE(start, nullptr);
+        // The window's own fade-in is over before its hints are looked at.
+        Step(ui_test::Frames(kMainGameTuning.startScreenFadeTime));
+        ASSERT_EQ(Tweens(), 0);
     }
 
     // Which of the joystick, slide, tap and drag groups are active, in that order.
@@ -155,6 +161,35 @@ TEST_F(StartUITest, ATapOnTheAreaStopsTheHintsAndSendsOneStart) {
     start->Init(CommonStartUIType::Tap);
     Click(area);
     EXPECT_EQ(taps.payloads.size(), 2u);
+}
+
+// Closed as the run starts, the start screen fades away taking no taps, then leaves the screen;
+// shown again it fades back in.
+TEST_F(StartUITest, ClosedItFadesAwayTakingNoTapsAndThenLeavesTheScreen) {
+    start->Init(CommonStartUIType::Slide);
+    Step();
+    const engine::CanvasGroup& group = *start->GetComponent<engine::CanvasGroup>();
+    const glm::vec3 shownAt = start->GetTransform().LocalPosition();
+    ASSERT_EQ(group.Alpha(), 1.0f);
+    const int fade = Frames(kMainGameTuning.startScreenFadeTime);
+    ui->CloseUI(Consts::UI::CommonStartUI);
+    EXPECT_FALSE(start->Actived());
+    EXPECT_FALSE(group.BlocksRaycasts());
+    Step(fade - 1);
+    EXPECT_GT(group.Alpha(), 0.0f);
+    EXPECT_LT(group.Alpha(), 0.5f);
+    EXPECT_EQ(start->GetTransform().LocalPosition(), shownAt);
+    Click(start->m_tapStartArea->GetTransform());
+    EXPECT_TRUE(taps.payloads.empty());
+    Step(2);
+    EXPECT_EQ(group.Alpha(), 0.0f);
+    EXPECT_EQ(start->GetTransform().LocalPosition(), UIWindow::kHiddenPosition);
+
+    ui->ShowUI<CommonStartUI>(Consts::UI::CommonStartUI);
+    EXPECT_EQ(start->GetTransform().LocalPosition(), shownAt);
+    Step(fade);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    EXPECT_TRUE(group.BlocksRaycasts());
 }
 
 TEST_F(StartUITest, SwitchingTheWindowOffStopsTheHints) {
