@@ -1,10 +1,13 @@
-// A frame of a level drawn at 1080 x 1920 with GLES 3 into an offscreen window (Mesa's software
-// GL without a display), beside the same level's headless frame in the same run. The drawn
-// frame waits for the GPU to finish; its counters are the median frame time in milliseconds,
-// and the draw calls and triangles of a frame. The last drawn frame is kept as
-// render_bench_level.png in the working folder.
+// A frame of a level drawn with GLES 3 into an offscreen window (Mesa's software GL without a
+// display) at 540 x 960, 1080 x 1920 and 1440 x 2560, beside the floor reference of the same
+// triangles (render_floor_reference.h) in the same iterations, and the same level's headless
+// frame. A drawn frame is timed from the start of drawing until the GPU has finished; the
+// counters are the median times in milliseconds of the frame and of the floor, their ratio, and
+// the draw calls and triangles of a frame. The last drawn frame is kept as
+// render_bench_level_<width>.png in the working folder.
 
 #include "app/autoplay_bot.h"
+#include "bench/render_floor_reference.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -22,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -79,33 +84,63 @@ void KeepPng(const engine::Texture2D& frame, const char* path) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
+double Median(std::vector<double>& values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// Each iteration draws the level's next frame and then the floor reference of the same
+// triangles, each until the GPU has finished, so both see the same load on the machine.
 void BM_DrawnLevelFrame(benchmark::State& state) {
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    auto window = engine::GlWindow::Open({.title = "render bench", .width = kScreenWidth, .height = kScreenHeight, .vsync = false}, error);
+    auto window = engine::GlWindow::Open({.title = "render bench", .width = width, .height = height, .vsync = false}, error);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;
     }
     RunningLevel level;
     engine::Renderer renderer;
-    std::vector<double> milliseconds;
-    milliseconds.reserve(kMeasuredFrames);
+    std::optional<FloorReference> floor;
+    std::vector<double> drawn;
+    std::vector<double> reference;
+    drawn.reserve(kMeasuredFrames);
+    reference.reserve(kMeasuredFrames);
     engine::FrameStats stats;
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds = [](Clock::time_point since) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+    };
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         level.Step();
-        renderer.RenderFrame(level.World(), {0, 0, kScreenWidth, kScreenHeight});
+        const Clock::time_point start = Clock::now();
+        renderer.RenderFrame(level.World(), {0, 0, width, height});
         renderer.Finish();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        drawn.push_back(milliseconds(start));
         stats = renderer.LastFrameStats();
+        // The reference of the level as it stands into the run; the same triangles every frame.
+        if (!floor) floor.emplace(level.World());
+        const Clock::time_point floorStart = Clock::now();
+        floor->Draw(width, height);
+        renderer.Finish();
+        reference.push_back(milliseconds(floorStart));
     }
-    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["median_ms"] = Median(drawn);
+    state.counters["floor_ms"] = Median(reference);
+    state.counters["ratio"] = state.counters["median_ms"] / state.counters["floor_ms"];
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
-    KeepPng(renderer.ReadViewport(), "render_bench_level.png");
+    state.counters["floor_triangles"] = floor->Triangles();
+    renderer.RenderFrame(level.World(), {0, 0, width, height});
+    KeepPng(renderer.ReadViewport(), ("render_bench_level_" + std::to_string(width) + ".png").c_str());
 }
-BENCHMARK(BM_DrawnLevelFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnLevelFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Args({1440, 2560})
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

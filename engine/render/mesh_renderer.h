@@ -33,6 +33,12 @@ struct Material {
     // whole `fadeFrom` units in front of the camera, gone at `fadeTo` (both 0: never).
     float fadeFrom = 0.0f;
     float fadeTo = 0.0f;
+    // Cross stripes along the world's z axis in `stripeColor` over the base colour, from z = 0
+    // on: the first `stripeWidth` of every `stripePeriod` units, worked out per pixel and
+    // smoothed with distance (floors that show the speed; no picture needed). Period 0: none.
+    glm::vec3 stripeColor{1.0f};
+    float stripePeriod = 0.0f;
+    float stripeWidth = 0.0f;
 };
 
 class MeshRenderer : public Component {

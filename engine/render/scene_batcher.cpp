@@ -100,10 +100,10 @@ bool SceneBatcher::Visible(const glm::vec3& center, float radius) const {
 }
 
 void SceneBatcher::Add(BatchPass pass, PrimitiveMesh mesh, const std::shared_ptr<const Texture2D>* picture,
-                       const MeshInstance& instance, float radius, bool cutout) {
+                       const MeshInstance& instance, float radius, bool cutout, bool striped) {
     const glm::vec3 center(instance.model[3]);
     const float depth = DepthOf(center);
-    m_items.push_back({pass, mesh, picture, cutout, depth, ScreenBounds(center, depth, radius),
+    m_items.push_back({pass, mesh, picture, cutout, striped, depth, ScreenBounds(center, depth, radius),
                        static_cast<uint32_t>(m_scratch.size()), 0});
     m_scratch.push_back(instance);
 }
@@ -148,11 +148,16 @@ void SceneBatcher::CollectRenderers(const World& world, const Camera& camera) {
         instance.color = material.baseColor;
         instance.color.w *= fade;
         instance.look = {material.lit ? 1.0f : 0.0f, material.fog ? 1.0f : 0.0f, 0.0f, picture && closed ? 1.0f : 0.0f};
+        const bool striped = !picture && material.stripePeriod > 0.0f;
+        if (striped) {
+            instance.uvRect = glm::vec4(material.stripeColor, material.stripePeriod);
+            instance.look.z = std::clamp(material.stripeWidth / material.stripePeriod, 0.0f, 1.0f);
+        }
         // A card's picture may carry see-through parts of its own, unless they are cut away.
         const bool cutout = picture && material.cutout;
         const bool seeThrough = instance.color.w < 1.0f || (picture && !closed && !cutout && SeeThrough(*material.sprite));
         Add(seeThrough ? BatchPass::Transparent : BatchPass::Opaque, mesh, picture, instance, radius,
-            cutout && !seeThrough);
+            cutout && !seeThrough, striped);
     }
 }
 
@@ -214,6 +219,7 @@ void SceneBatcher::Emit() {
             if (a.mesh != b.mesh) return a.mesh < b.mesh;
             if (PageOf(a.picture) != PageOf(b.picture)) return std::less<>()(PageOf(a.picture), PageOf(b.picture));
             if (a.cutout != b.cutout) return b.cutout;
+            if (a.striped != b.striped) return b.striped;
             // Near ones first, so the depth test spares the shading of what they hide.
             if (a.pass == BatchPass::Opaque && a.depth != b.depth) return a.depth < b.depth;
         }
@@ -229,14 +235,15 @@ void SceneBatcher::Emit() {
         size_t chosen = m_batches.size();
         for (size_t b = m_batches.size(); b-- > passStart;) {
             const MeshBatch& batch = m_batches[b];
-            if (batch.mesh == item.mesh && PageOf(batch.picture) == PageOf(item.picture) && batch.cutout == item.cutout) {
+            if (batch.mesh == item.mesh && PageOf(batch.picture) == PageOf(item.picture) && batch.cutout == item.cutout &&
+                batch.striped == item.striped) {
                 chosen = b;
                 break;
             }
             if (item.pass != BatchPass::Transparent || Overlap(m_batchBounds[b], item.bounds)) break;
         }
         if (chosen == m_batches.size()) {
-            m_batches.push_back({item.pass, item.mesh, item.picture, item.cutout, 0, 0});
+            m_batches.push_back({item.pass, item.mesh, item.picture, item.cutout, item.striped, 0, 0});
             m_batchBounds.push_back(item.bounds);
         }
         MeshBatch& batch = m_batches[chosen];

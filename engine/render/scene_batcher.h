@@ -29,10 +29,11 @@ struct Sprite;
 struct MeshInstance {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
-    glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // the picture's part of its page: x, y, width, height
+    // The picture's part of its page: x, y, width, height; striped: the stripes' colour and period.
+    glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
     // x: lit, y: fogged, z: for a soft disc (shadows, particles) the part of its radius where it
-    // starts to fade to its rim, w: the picture printed over the colour (closed meshes) rather
-    // than multiplied with it (cards).
+    // starts to fade to its rim, striped: the stripe's share of its period, w: the picture
+    // printed over the colour (closed meshes) rather than multiplied with it (cards).
     glm::vec4 look{1.0f, 1.0f, 0.0f, 0.0f};
 };
 
@@ -42,7 +43,8 @@ struct MeshBatch {
     BatchPass pass = BatchPass::Opaque;
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     const std::shared_ptr<const Texture2D>* picture = nullptr;  // the page; nullptr: none
-    bool cutout = false;  // the picture's see-through parts cut away
+    bool cutout = false;   // the picture's see-through parts cut away
+    bool striped = false;  // stripes along z, and no picture
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
 };
@@ -62,6 +64,7 @@ private:
         PrimitiveMesh mesh;
         const std::shared_ptr<const Texture2D>* picture;
         bool cutout;
+        bool striped;
         float depth;       // along the camera's view
         glm::vec4 bounds;  // on the screen, in clip x and y: min x, min y, max x, max y
         uint32_t scratch;
@@ -72,7 +75,7 @@ private:
     void CollectShadows(const World& world, const Camera& camera);
     void CollectParticles(const World& world, const Camera& camera);
     void Add(BatchPass pass, PrimitiveMesh mesh, const std::shared_ptr<const Texture2D>* picture,
-             const MeshInstance& instance, float radius, bool cutout = false);
+             const MeshInstance& instance, float radius, bool cutout = false, bool striped = false);
     // Along the camera's view.
     float DepthOf(const glm::vec3& point) const { return glm::dot(point - m_cameraPosition, m_cameraForward); }
     glm::vec4 ScreenBounds(const glm::vec3& center, float depth, float radius) const;

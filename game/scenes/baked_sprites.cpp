@@ -39,9 +39,6 @@ const engine::Sprite& Remembered(std::map<int, engine::Sprite>& painted, int key
     return found->second;
 }
 
-// Pixels of one period of the floor, and of its stripe.
-constexpr int kStripePeriod = 16;
-constexpr int kStripeWidth = 5;
 constexpr int kCheckerCell = 16;
 constexpr glm::vec4 kCheckerDark = palette::Rgb(0x222222);
 
@@ -70,15 +67,6 @@ const engine::Sprite& RoundedCard() {
         return glm::vec4(1.0f, 1.0f, 1.0f, std::clamp(0.5f - outside, 0.0f, 1.0f));
     });
     return card;
-}
-
-const engine::Sprite& FloorStripes(int periods) {
-    static std::map<int, engine::Sprite> byPeriods;
-    return Remembered(byPeriods, periods, [periods] {
-        return Paint("FloorStripes", 2, periods * kStripePeriod, [](int, int y) {
-            return y % kStripePeriod < kStripeWidth ? palette::kFloorStripe : palette::kFloor;
-        });
-    });
 }
 
 const engine::Sprite& Checker(int columns) {

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures the world's look draws with that no atlas holds, painted once per process: a white
-// rounded card (tinted by a material), the floor's cross stripes, a black-and-white checker,
-// and the tick and the cross that mark a right and a wrong pickup.
+// rounded card (tinted by a material), a black-and-white checker, and the tick and the cross
+// that mark a right and a wrong pickup.
 
 namespace engine {
 struct Sprite;
@@ -10,8 +10,6 @@ struct Sprite;
 namespace baked_sprites {
 
 const engine::Sprite& RoundedCard();
-// The floor's colour crossed by stripes `periods` times from the bottom row to the top.
-const engine::Sprite& FloorStripes(int periods);
 // Two rows of squares, `columns` across.
 const engine::Sprite& Checker(int columns);
 // A white disc with a bold tick (right) or cross (wrong) on it.

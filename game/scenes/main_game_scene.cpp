@@ -97,10 +97,13 @@ void BuildTrack(World& world) {
     GameObject& ground =
         AddSolidBox(world, "Ground", {0.0f, -0.5f, middle}, {2 * kTrackHalfWidth, 1.0f, kTrackLength}, kGroundLayer);
     // Cross stripes every 2 units show the speed.
-    const auto stripes = static_cast<int>(kTrackPiece / 2.0f);
+    engine::Material floor = Flat(palette::kFloor);
+    floor.stripeColor = glm::vec3(palette::kFloorStripe);
+    floor.stripePeriod = 2.0f;
+    floor.stripeWidth = 2.0f * 5.0f / 16.0f;
     for (int piece = 0; piece < kTrackPieces; ++piece)
         MeshPart(world, "Floor", ground, PrimitiveMesh::Plane, {0.0f, 0.5f, PieceZ(piece)},
-                 {2 * kTrackHalfWidth, 1.0f, kTrackPiece}, Flat(palette::kWhite, &baked_sprites::FloorStripes(stripes)));
+                 {2 * kTrackHalfWidth, 1.0f, kTrackPiece}, floor);
     AddWallLook(world, AddSolidBox(world, "WallLeft", {-kTrackHalfWidth - 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
     AddWallLook(world, AddSolidBox(world, "WallRight", {kTrackHalfWidth + 0.5f, 1.0f, middle}, {1.0f, 2.0f, kTrackLength}, 0));
 }

@@ -1,5 +1,9 @@
 #include "engine/render/gl/gl_texture_cache.h"
 
+#include "engine/render/mip_levels.h"
+
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -14,9 +18,17 @@ void GlTextureCache::Upload(GLuint texture, const Texture2D& picture) {
     m_state.BindTexture(texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go bottom row first, as the picture keeps them: v = 0 is its first row.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.Pixels32().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipSize size{picture.Width(), picture.Height()};
+    std::span<const Color32> pixels = picture.Pixels32();
+    std::vector<Color32> level, nextLevel;
+    for (GLint number = 0; size.width > 0; ++number) {
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        HalvePicture(pixels, size, nextLevel);
+        std::swap(level, nextLevel);
+        pixels = level;
+        size = NextMipSize(size);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

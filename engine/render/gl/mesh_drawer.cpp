@@ -9,9 +9,10 @@ namespace engine {
 
 namespace {
 
-// One source, four variants: PICTURE samples the batch's page, and with CUTOUT cuts away its
-// see-through parts; DISC draws a round soft disc over the quad (shadows, particles); none of
-// them is a plain colour. The light is worked out per
+// One source, five variants: PICTURE samples the batch's page, and with CUTOUT cuts away its
+// see-through parts; DISC draws a round soft disc over the quad (shadows, particles); STRIPES
+// crosses the colour with stripes along world z, box-filtered over the pixel's footprint so far
+// ones blend into their mean instead of shimmering; none of them is a plain colour. The light is worked out per
 // vertex and everything an instance holds alike reaches the fragments flat, so a fragment does
 // little more than the fog.
 constexpr const char* kVertex = R"(#version 300 es
@@ -41,6 +42,10 @@ flat out float vPrinted;
 out vec2 vDiscUv;
 flat out float vSoftFrom;
 #endif
+#ifdef STRIPES
+out highp float vStripePhase;
+flat out vec4 vStripe;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
@@ -60,6 +65,10 @@ void main() {
 #ifdef DISC
     vDiscUv = aUv * 2.0 - 1.0;
     vSoftFrom = aLook.z;
+#endif
+#ifdef STRIPES
+    vStripePhase = world.z / aUvRect.w;
+    vStripe = vec4(aUvRect.rgb, aLook.z);
 #endif
 }
 )";
@@ -82,9 +91,23 @@ flat in float vPrinted;
 in vec2 vDiscUv;
 flat in float vSoftFrom;
 #endif
+#ifdef STRIPES
+in highp float vStripePhase;
+flat in vec4 vStripe;
+// How much of the periods up to `phase` the stripes cover.
+highp float StripesUpTo(highp float phase, float share) {
+    return floor(phase) * share + min(fract(phase), share);
+}
+#endif
 out vec4 outColor;
 void main() {
     vec4 color = vColor;
+#ifdef STRIPES
+    highp float footprint = max(fwidth(vStripePhase), 1e-4);
+    float covered = clamp((StripesUpTo(vStripePhase + 0.5 * footprint, vStripe.a) -
+                           StripesUpTo(vStripePhase - 0.5 * footprint, vStripe.a)) / footprint, 0.0, 1.0);
+    color.rgb = mix(color.rgb, vStripe.rgb, covered);
+#endif
 #ifdef PICTURE
     vec4 picture = texture(uPicture, vUv);
     // Printed over the colour (closed meshes), or multiplied with it (cards).
@@ -138,10 +161,11 @@ void SetUniforms(const GlProgram& variant, const MeshDrawer::View& view) {
 
 }  // namespace
 
-// In the order of kSolid, kPicture, kCutout, kDisc.
+// In the order of kSolid, kPicture, kCutout, kDisc, kStriped.
 MeshDrawer::MeshDrawer()
     : m_variants{Variant("mesh", ""), Variant("mesh/picture", "#define PICTURE\n"),
-                 Variant("mesh/cutout", "#define PICTURE\n#define CUTOUT\n"), Variant("mesh/disc", "#define DISC\n")} {
+                 Variant("mesh/cutout", "#define PICTURE\n#define CUTOUT\n"), Variant("mesh/disc", "#define DISC\n"),
+                 Variant("mesh/stripes", "#define STRIPES\n")} {
     for (size_t i = 0; i < m_meshes.size(); ++i) m_meshes[i] = std::make_unique<GlMesh>(static_cast<PrimitiveMesh>(i));
 }
 
@@ -155,6 +179,7 @@ void MeshDrawer::Upload(const SceneBatcher& scene) {
 
 size_t MeshDrawer::VariantOf(const MeshBatch& batch) {
     if (batch.pass == BatchPass::Shadow || batch.pass == BatchPass::Particles) return kDisc;
+    if (batch.striped) return kStriped;
     if (!batch.picture) return kSolid;
     return batch.cutout ? kCutout : kPicture;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // MeshDrawer: draws a SceneBatcher's batches, one instanced draw each, with the mesh shader:
 // one directional light plus ambient, soft distance fog, pictures, soft discs (shadows and
-// particles), cut-out cards. Each batch takes the shader's variant for what it needs, so a
-// plain colour pays for no picture and only a cut-out card for its cut. The opaque batches draw
-// apart from the blended ones, so the sky can fill what they leave between.
+// particles), cut-out cards, stripes along z. Each batch takes the shader's variant for what it
+// needs, so a plain colour pays for no picture and only a cut-out card for its cut. The opaque
+// batches draw apart from the blended ones, so the sky can fill what they leave between.
 
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_program.h"
@@ -43,7 +43,7 @@ public:
     std::span<const GlProgram> Programs() const { return m_variants; }
 
 private:
-    static constexpr size_t kSolid = 0, kPicture = 1, kCutout = 2, kDisc = 3, kVariants = 4;
+    static constexpr size_t kSolid = 0, kPicture = 1, kCutout = 2, kDisc = 3, kStriped = 4, kVariants = 5;
     static size_t VariantOf(const MeshBatch& batch);
 
     void Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view, bool opaque);
