@@ -43,6 +43,12 @@ void Decompose(char32_t code, std::vector<char32_t>& out) {
 
 bool IsCombiningAccent(char32_t code) { return code >= 0x300 && code < 0x370; }
 
+char32_t BaseLetter(char32_t code) {
+    std::vector<char32_t> parts;
+    Decompose(code, parts);
+    return parts.front();
+}
+
 std::string ComposeAccents(std::string_view text) {
     std::vector<char32_t> codes;
     for (size_t offset = 0; offset < text.size();) Decompose(utf8::Next(text, offset), codes);

@@ -11,6 +11,9 @@ namespace engine {
 
 std::string ComposeAccents(std::string_view text);
 
+// The plain letter a composed one is made of ("r" for "ř"), else the code itself.
+char32_t BaseLetter(char32_t code);
+
 // True for a combining accent of U+0300 to U+036F, which draws over the letter before it.
 bool IsCombiningAccent(char32_t code);
 

@@ -39,9 +39,15 @@ public:
     // ends only at '\n' and may run past the rectangle.
     bool Wrap() const { return m_wrap; }
     void SetWrap(bool wrap) { m_wrap = wrap; }
+    // For text a player typed (a name): a character no atlas holds is left out instead of drawn
+    // as a box, and a text with nothing left to draw shows the fallback instead. The text itself
+    // is kept as it is. Empty, as for the game's own text: such characters draw as boxes.
+    const std::string& Fallback() const { return m_fallback; }
+    void SetFallback(std::string fallback) { m_fallback = std::move(fallback); }
 
 private:
     std::string m_text;
+    std::string m_fallback;
     int m_fontSize = 14;
     TextAnchor m_alignment = TextAnchor::UpperLeft;
     TextFace m_face = TextFace::Title;

@@ -33,6 +33,7 @@ float WidestDigit(const GlyphAtlas& atlas) {
 
 void TextLayout::Collect(const TextLayoutRequest& request, UiFonts& fonts) {
     m_characters.clear();
+    const bool typed = !request.fallback.empty();
     const auto add = [&](std::string_view written, const glm::vec4& color, float size, bool italic) {
         // A letter typed with separate accents draws as the one letter the atlases hold. Only a
         // text with combining accents (U+0300 on, led by the bytes 0xCC and 0xCD) is copied.
@@ -46,9 +47,12 @@ void TextLayout::Collect(const TextLayoutRequest& request, UiFonts& fonts) {
             if (IsInvisible(code) || code == U'\r') continue;
             Character character{code, color, size, italic, nullptr, nullptr, 0.0f, 0.0f};
             if (code != U'\n') {
-                const UiFonts::Found found = fonts.Find(request.face, code);
-                // An accent no atlas holds is left out rather than drawn as a box beside its letter.
-                if (!found.glyph && IsCombiningAccent(code)) continue;
+                UiFonts::Found found = fonts.Find(request.face, code);
+                // A letter with an accent no atlas has drawn reads as its plain letter.
+                if (!found.glyph && BaseLetter(code) != code) found = fonts.Find(request.face, BaseLetter(code));
+                // Left out rather than drawn as a box: an accent no atlas holds (beside its
+                // letter), bytes that are no UTF-8 (read as U+FFFD) and, in typed text, anything.
+                if (!found.glyph && (typed || IsCombiningAccent(code) || code == utf8::kReplacement)) continue;
                 character.atlas = found.atlas;
                 character.glyph = found.glyph;
                 const float scale = found.atlas ? size / found.atlas->PixelSize() : 0.0f;
@@ -73,10 +77,17 @@ void TextLayout::Collect(const TextLayoutRequest& request, UiFonts& fonts) {
     // so a figure that changes every frame lays out for free.
     if (!request.rich || request.text.find('<') == std::string_view::npos) {
         add(request.text, request.color, size, false);
-        return;
+    } else {
+        for (const TextSpan& span : ParseRichText(request.text, request.color, request.fontSize))
+            add(span.text, span.color, static_cast<float>(span.fontSize), span.italic);
     }
-    for (const TextSpan& span : ParseRichText(request.text, request.color, request.fontSize))
-        add(span.text, span.color, static_cast<float>(span.fontSize), span.italic);
+    // Typed text of which nothing can be drawn (another script, emoji no atlas holds) reads as
+    // its fallback.
+    const auto inked = [](const Character& c) { return c.glyph && c.glyph->pageRect.width > 0; };
+    if (typed && std::none_of(m_characters.begin(), m_characters.end(), inked)) {
+        m_characters.clear();
+        add(request.fallback, request.color, size, false);
+    }
 }
 
 void TextLayout::BreakLines(const TextLayoutRequest& request) {

@@ -2,7 +2,8 @@
 // Text layout: a label's text as glyph quads in its rectangle's space (canvas units), from the
 // baked glyph atlases. Lines wrap at spaces to the rectangle's width when asked (a word wider
 // than the width breaks anywhere) and at every '\n'; the block of lines is placed by the
-// alignment; digits are tabular. Rich text takes its spans' colours, sizes and italics.
+// alignment; digits are tabular. Rich text takes its spans' colours, sizes and italics. Bytes that
+// are no UTF-8 draw nothing, as does U+FFFD where no atlas holds it.
 
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/text.h"
@@ -30,6 +31,7 @@ struct LaidGlyph {
 
 struct TextLayoutRequest {
     std::string_view text;
+    std::string_view fallback;  // typed text's, as Text::Fallback
     bool rich = false;  // parse colour, size, bold and italic tags
     TextFace face = TextFace::Title;
     int fontSize = 14;

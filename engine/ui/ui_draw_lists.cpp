@@ -34,7 +34,8 @@ namespace {
 // The laid-out glyphs of one label and what they were laid out from.
 struct CachedText {
     std::string text;
-    TextLayoutRequest request;  // its text views `text`
+    std::string fallback;
+    TextLayoutRequest request;  // its text views `text` and its fallback `fallback`
     int generation = -1;
     std::vector<LaidGlyph> glyphs;
     bool seen = false;
@@ -43,7 +44,8 @@ struct CachedText {
 bool SameLayout(const CachedText& cached, const TextLayoutRequest& request, int generation) {
     const TextLayoutRequest& old = cached.request;
     // Plain text takes the label's colour when drawn; only rich spans keep colours.
-    return cached.generation == generation && cached.text == request.text && old.rich == request.rich &&
+    return cached.generation == generation && cached.text == request.text &&
+           cached.fallback == request.fallback && old.rich == request.rich &&
            old.face == request.face && old.fontSize == request.fontSize && old.alignment == request.alignment &&
            old.wrap == request.wrap && old.rectMin == request.rectMin && old.rectSize == request.rectSize &&
            (!request.rich || old.color == request.color);
@@ -214,6 +216,7 @@ private:
     const std::vector<LaidGlyph>& LaidOut(const Text& text, const RectTransform& rect) {
         TextLayoutRequest request;
         request.text = text.GetText();
+        request.fallback = text.Fallback();
         request.rich = dynamic_cast<const RichText*>(&text) != nullptr;
         request.face = text.Face();
         request.fontSize = text.FontSize();
@@ -227,6 +230,8 @@ private:
         if (!SameLayout(cached, request, m_state.fonts.Generation())) {
             cached.text = request.text;
             request.text = cached.text;
+            cached.fallback = request.fallback;
+            request.fallback = cached.fallback;
             cached.request = request;
             cached.generation = m_state.fonts.Generation();
             m_state.layout.LayOut(request, m_state.fonts, cached.glyphs);

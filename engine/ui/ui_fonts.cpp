@@ -73,7 +73,7 @@ UiFonts::Found UiFonts::Find(TextFace face, char32_t code) {
     if (m_reported.insert(code).second) {
         std::string shown;
         if (code >= 0x20 && code != utf8::kReplacement) shown = fmt::format(" \"{0}\"", utf8::Encode(code));
-        Log::Warning("No baked glyph for U+{0:04X}{1}; it is drawn as a box", static_cast<uint32_t>(code), shown);
+        Log::Warning("No baked glyph for U+{0:04X}{1}", static_cast<uint32_t>(code), shown);
     }
     return {};
 }

@@ -2,7 +2,8 @@
 // UiFonts: the UI's glyph atlases baked at build time, read from the baked folder's Fonts/:
 // Title.json (the title face), Label.json (the label face) and Emoji.json (the emoji inside
 // texts). A character is drawn from its text's face, else the other face, else the emoji; one
-// that none holds is drawn as a box and logged once. A missing or broken atlas is one warning.
+// that none holds is logged once (text layout draws a box or leaves it out). A missing or broken
+// atlas is one warning.
 
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/text.h"

@@ -28,7 +28,7 @@ void PlayerDataMgr::SetMapLevel(int level) {
     Store().Save();
 }
 
-std::string PlayerDataMgr::Name() const { return Store().GetString(PLAYER_NAME_KEY, "You"); }
+std::string PlayerDataMgr::Name() const { return Store().GetString(PLAYER_NAME_KEY, kDefaultName); }
 
 bool PlayerDataMgr::HasName() const { return Store().HasKey(PLAYER_NAME_KEY); }
 

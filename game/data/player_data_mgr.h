@@ -13,7 +13,10 @@ public:
     int MapLevel() const;
     void SetMapLevel(int level);
 
-    // The player's name, "You" when never stored. Hides the scene object name of Object.
+    // Stands for the player's name when none is stored, or where the stored one cannot be drawn.
+    static constexpr const char* kDefaultName = "You";
+
+    // The player's name, kDefaultName when never stored. Hides the scene object name of Object.
     std::string Name() const;
     // Sends ON_PLAYER_NAME_CHANGE without payload after saving.
     void SetName(const std::string& name);

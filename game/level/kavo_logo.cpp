@@ -13,8 +13,10 @@ namespace {
 constexpr float kTimeTolerance = 1e-5f;
 }  // namespace
 
-void KavoLogo::Play(std::function<void()> cb) {
+void KavoLogo::Play(std::function<void()> cb, bool brief) {
     m_finishCb = std::move(cb);
+    m_playAlphaTime = brief ? m_briefAlphaTime : m_alphaTime;
+    m_playShowTime = brief ? m_briefShowTime : m_showTime;
     GetGameObject().SetActive(true);
     m_alpha = 0.0f;
     m_animState = AnimState::FADE_IN;
@@ -29,7 +31,7 @@ void KavoLogo::Update() {
     const float dt = engine::Time::DeltaTime();
     switch (m_animState) {
         case AnimState::FADE_IN:
-            m_alpha = std::clamp(m_alpha + dt / m_alphaTime, 0.0f, 1.0f);
+            m_alpha = std::clamp(m_alpha + dt / m_playAlphaTime, 0.0f, 1.0f);
             if (m_alpha >= 1.0f - kTimeTolerance) {
                 m_alpha = 1.0f;
                 m_animState = AnimState::SHOW;
@@ -38,7 +40,7 @@ void KavoLogo::Update() {
             break;
         case AnimState::SHOW:
             m_currentShowTime += dt;
-            if (m_currentShowTime >= m_showTime - kTimeTolerance) {
+            if (m_currentShowTime >= m_playShowTime - kTimeTolerance) {
                 m_animState = AnimState::INIT;
                 if (m_finishCb) m_finishCb();
             }

@@ -1,6 +1,6 @@
 #pragma once
 // KavoLogo: the maker's logo at boot. Fades in over m_alphaTime, stays for m_showTime, then
-// calls back.
+// calls back; played briefly, over the m_brief times instead.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -22,8 +22,10 @@ public:
     engine::Ref<engine::Image> m_bg;
     float m_alphaTime = 0.4f;
     float m_showTime = 0.8f;
+    float m_briefAlphaTime = 0.1f;
+    float m_briefShowTime = 0.3f;
 
-    void Play(std::function<void()> cb);
+    void Play(std::function<void()> cb, bool brief = false);
     AnimState State() const { return m_animState; }
     float Alpha() const { return m_alpha; }
 
@@ -35,6 +37,8 @@ private:
     std::function<void()> m_finishCb;
     float m_alpha = 0.0f;
     float m_currentShowTime = 0.0f;
+    float m_playAlphaTime = 0.0f;
+    float m_playShowTime = 0.0f;
     AnimState m_animState = AnimState::INIT;
 };
 

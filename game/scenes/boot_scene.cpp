@@ -43,6 +43,8 @@ void BuildLogo(World& world, InitScene& starter) {
     logo.m_bg = &bg;
     logo.m_alphaTime = kBootTuning.logoFadeInTime;
     logo.m_showTime = kBootTuning.logoShowTime;
+    logo.m_briefAlphaTime = kBootTuning.returnLogoFadeInTime;
+    logo.m_briefShowTime = kBootTuning.returnLogoShowTime;
     logoObject.SetActive(false);
     starter.m_logo = &logo;
 }

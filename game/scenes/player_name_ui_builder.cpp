@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/data/player_data_mgr.h"
 #include "game/ui/player_name_ui.h"
 
 #include <glm/glm.hpp>
@@ -27,6 +28,7 @@ GameObject& BuildPlayerNameUI(World& world) {
     nameTag.m_flag = &AddImage(Element(world, "Flag", &tag, {-150, 0}, {96, 72}), kWhite);
     GameObject& name = Element(world, "NameTxt", &tag, {50, 0}, {300, 80});
     nameTag.m_nameTxt = &AddLabel(name, "", 52, kWhite, engine::TextAnchor::MiddleLeft);
+    nameTag.m_nameTxt->SetFallback(PlayerDataMgr::kDefaultName);
     AddOutline(name, 2.0f);
     return tag;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/data/player_data_mgr.h"
 #include "game/ui/runner_io_start_ui.h"
 
 #include <glm/glm.hpp>
@@ -43,7 +44,10 @@ GameObject& BuildRunnerIOStartUI(World& world) {
     fieldBg.SetCornerRadius(30.0f);
     auto& input = field.AddComponent<engine::InputField>();
     input.SetCharacterLimit(kNameCharacterLimit);
-    input.SetTextComponent(&AddLabel(Stretched(world, "Text", &field), "", 60, kInk));
+    // What can be drawn of the name as it is typed, as the chef's tag will show it.
+    auto& typed = AddLabel(Stretched(world, "Text", &field), "", 60, kInk);
+    typed.SetFallback(PlayerDataMgr::kDefaultName);
+    input.SetTextComponent(&typed);
     input.SetPlaceholder(&AddLabel(Stretched(world, "Placeholder", &field), "Type a name", 60, kPlaceholderInk));
     // Stored once per edit, when the player is done typing.
     input.OnEndEdit().AddListener([target = engine::Ref<RunnerIOStartUI>(panel)](const std::string&) {

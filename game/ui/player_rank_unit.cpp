@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
+#include "game/data/player_data_mgr.h"
 #include "game/ui/atlas_mgr.h"
 
 #include <fmt/format.h>
@@ -25,6 +26,8 @@ void PlayerRankUnit::Init(const PlayerRankUnitData& data) {
         m_rankNumTxt->GetGameObject().SetActive(true);
     }
     m_nameTxt->SetText(data.Name);
+    // The player's own name may hold what no atlas can draw; the rivals' are the game's.
+    m_nameTxt->SetFallback(data.IsLocalPlayer ? PlayerDataMgr::kDefaultName : "");
 }
 
 void PlayerRankUnit::ShowRankIcon(int rank) {

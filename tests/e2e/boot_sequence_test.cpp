@@ -9,7 +9,9 @@
 #include "tests/e2e/game_fixture.h"
 #include "tests/support/frames.h"
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -26,10 +28,24 @@ protected:
     }
 };
 
-TEST_F(BootSequenceTest, LogoThenFadeToBlackLoadWhileBlackAndFadeBackToAFrame) {
+// The logo's times on a first start, and after one (a name stored).
+struct LogoCase {
+    const char* name;
+    const char* storedPrefs;  // nullptr: no prefs file yet
+    float fadeInTime;
+    float showTime;
+};
+
+class BootLogoTest : public BootSequenceTest, public ::testing::WithParamInterface<LogoCase> {};
+
+TEST_P(BootLogoTest, LogoThenFadeToBlackLoadWhileBlackAndFadeBackToAFrame) {
+    if (const char* prefs = GetParam().storedPrefs) {
+        std::filesystem::create_directories(dataDir);
+        std::ofstream(dataDir / "prefs.json") << prefs;
+    }
     StartWorld(kBootScene);
-    const int logoIn = Frames(kBootTuning.logoFadeInTime);
-    const int loadStarts = logoIn + Frames(kBootTuning.logoShowTime);
+    const int logoIn = Frames(GetParam().fadeInTime);
+    const int loadStarts = logoIn + Frames(GetParam().showTime);
     const int sceneLoads = loadStarts + Frames(kBootTuning.sceneFadeTime);
     const int overlayGone = sceneLoads + Frames(kBootTuning.sceneFadeTime);
     StepTo(logoIn - 1);
@@ -61,6 +77,15 @@ TEST_F(BootSequenceTest, LogoThenFadeToBlackLoadWhileBlackAndFadeBackToAFrame) {
     EXPECT_FALSE(OverlayShown());
     EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstAndReturningPlayer, BootLogoTest,
+    ::testing::Values(
+        LogoCase{"FirstStart", nullptr, kBootTuning.logoFadeInTime, kBootTuning.logoShowTime},
+        LogoCase{"CoinsButNoName", R"({"PLAYER_COIN_KEY": 300})", kBootTuning.logoFadeInTime, kBootTuning.logoShowTime},
+        LogoCase{"NameStored", R"({"PLAYER_NAME_KEY": "Ana"})", kBootTuning.returnLogoFadeInTime,
+                 kBootTuning.returnLogoShowTime}),
+    [](const ::testing::TestParamInfo<LogoCase>& logoCase) { return std::string(logoCase.param.name); });
 
 TEST_F(BootSequenceTest, BootStartsTheAnalyticsServiceOnce) {
     StartWorld(kBootScene);
