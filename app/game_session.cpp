@@ -39,12 +39,16 @@ uint32_t SeedOf(const CommandLine& options) {
 
 }  // namespace
 
+std::filesystem::path GameSession::BakedFolder(const CommandLine& options) {
+    // Headless runs draw nothing, so they read no baked art unless asked to.
+    return !options.bakedDir.empty() ? options.bakedDir : options.headless ? "" : COOKING_DEFAULT_BAKED;
+}
+
 std::unique_ptr<GameSession> GameSession::Start(const CommandLine& options, std::ostream& report, std::string& error) {
     engine::WorldConfig config;
     config.assetsDir = options.assetsDir.empty() ? COOKING_DEFAULT_ASSETS : options.assetsDir;
     config.dataDir = options.dataDir;
-    // Headless runs draw nothing, so they read no baked art unless asked to.
-    config.bakedDir = !options.bakedDir.empty() ? options.bakedDir : options.headless ? "" : COOKING_DEFAULT_BAKED;
+    config.bakedDir = BakedFolder(options);
     config.seed = SeedOf(options);
     std::error_code exists;
     if (!std::filesystem::is_directory(config.assetsDir, exists)) {

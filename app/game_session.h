@@ -9,6 +9,7 @@
 #include "engine/core/data_folder_lock.h"
 #include "engine/core/world.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,8 @@ public:
     // The session, or nullptr with the reason in `error` (no assets, an unusable data folder or
     // one another game is using).
     static std::unique_ptr<GameSession> Start(const CommandLine& options, std::ostream& report, std::string& error);
+    // The folder of the baked pages a session of these options draws with; empty headless.
+    static std::filesystem::path BakedFolder(const CommandLine& options);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 

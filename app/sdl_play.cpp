@@ -6,6 +6,8 @@
 #include "engine/platform/gl_window.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/platform/sdl_haptics.h"
+#include "engine/render/baked_page.h"
+#include "engine/ui/ui_fonts.h"
 
 #include <cstdio>
 #include <limits>
@@ -28,6 +30,10 @@ std::unique_ptr<engine::GlWindow> OpenWindow(const CommandLine& options) {
     return window;
 }
 
+struct ReadsAheadDropped {
+    ~ReadsAheadDropped() { engine::DropBakedPagesReadAhead(); }
+};
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "cooking-runner: %s\n", message.c_str());
     return 1;
@@ -36,6 +42,9 @@ int Fail(const std::string& message) {
 }  // namespace
 
 std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report) {
+    // The glyph pages decode while the window opens; what no atlas took goes at the end.
+    engine::UiFonts::ReadAhead(GameSession::BakedFolder(options));
+    const ReadsAheadDropped dropped;
     const std::unique_ptr<engine::GlWindow> window = OpenWindow(options);
     if (!window) {
         if (!options.captureDir.empty()) return Fail("frames cannot be captured without a window");

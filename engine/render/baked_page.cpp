@@ -6,6 +6,12 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <atomic>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -25,9 +31,34 @@ bool StaysInFolder(const std::filesystem::path& name) {
     return true;
 }
 
-}  // namespace
+struct PageRead {
+    std::optional<BakedPage> page;
+    std::string error;
+};
 
-std::optional<BakedPage> LoadBakedPage(const std::filesystem::path& layoutPath, std::string& error) {
+// A thread reading pages ahead, told to leave the pages it has not begun once dropped.
+struct Reader {
+    std::shared_ptr<std::atomic<bool>> dropped;
+    std::future<void> done;  // waits for the thread when destroyed
+};
+
+// The reads ahead not taken yet, by layout path, and the threads reading them.
+struct ReadsAhead {
+    std::mutex lock;
+    std::map<std::filesystem::path, std::future<PageRead>> reads;
+    std::vector<Reader> readers;  // destroyed first
+
+    ~ReadsAhead() {
+        for (Reader& reader : readers) *reader.dropped = true;
+    }
+};
+
+ReadsAhead& Ahead() {
+    static ReadsAhead ahead;
+    return ahead;
+}
+
+std::optional<BakedPage> ReadBakedPage(const std::filesystem::path& layoutPath, std::string& error) {
     std::ifstream file;
     if (IsPlainFile(layoutPath)) file.open(layoutPath, std::ios::binary);
     if (!file.is_open()) {
@@ -63,6 +94,69 @@ std::optional<BakedPage> LoadBakedPage(const std::filesystem::path& layoutPath, 
     }
     page.texture = std::move(texture);
     return page;
+}
+
+// Pages are read ahead where there are threads.
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#define COOKING_READS_AHEAD
+
+using PageQueue = std::vector<std::pair<std::filesystem::path, std::promise<PageRead>>>;
+
+// Reads the queue's pages in turn, until dropped.
+void ReadInTurn(PageQueue queue, std::shared_ptr<std::atomic<bool>> dropped) {
+    for (auto& [layoutPath, promise] : queue) {
+        if (*dropped) return;
+        PageRead result;
+        result.page = ReadBakedPage(layoutPath, result.error);
+        promise.set_value(std::move(result));
+    }
+}
+#endif
+
+}  // namespace
+
+std::optional<BakedPage> LoadBakedPage(const std::filesystem::path& layoutPath, std::string& error) {
+    std::future<PageRead> read;
+    {
+        ReadsAhead& ahead = Ahead();
+        const std::lock_guard held(ahead.lock);
+        if (const auto found = ahead.reads.find(layoutPath.lexically_normal()); found != ahead.reads.end()) {
+            read = std::move(found->second);
+            ahead.reads.erase(found);
+        }
+    }
+    if (!read.valid()) return ReadBakedPage(layoutPath, error);
+    PageRead result = read.get();
+    if (!result.page) error = std::move(result.error);
+    return std::move(result.page);
+}
+
+void ReadBakedPagesAhead(const std::vector<std::filesystem::path>& layoutPaths) {
+#ifdef COOKING_READS_AHEAD
+    PageQueue queue;
+    ReadsAhead& ahead = Ahead();
+    const std::lock_guard held(ahead.lock);
+    for (const std::filesystem::path& layoutPath : layoutPaths) {
+        std::future<PageRead>& read = ahead.reads[layoutPath.lexically_normal()];
+        if (read.valid()) continue;
+        read = queue.emplace_back(layoutPath, std::promise<PageRead>()).second.get_future();
+    }
+    if (queue.empty()) return;
+    auto dropped = std::make_shared<std::atomic<bool>>(false);
+    ahead.readers.push_back({dropped, std::async(std::launch::async, ReadInTurn, std::move(queue), dropped)});
+#else
+    (void)layoutPaths;
+#endif
+}
+
+void DropBakedPagesReadAhead() {
+    ReadsAhead dropped;
+    {
+        ReadsAhead& ahead = Ahead();
+        const std::lock_guard held(ahead.lock);
+        dropped.reads.swap(ahead.reads);
+        dropped.readers.swap(ahead.readers);
+    }
 }
 
 std::optional<RectInt> PageRect(const nlohmann::json& value, const Texture& page) {

@@ -62,13 +62,24 @@ std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::string
     return SpriteAtlas(std::move(data));
 }
 
+std::filesystem::path SpriteAtlas::LayoutOf(const Resources& resources, std::string_view path) {
+    return resources.BakedRoot() / (std::string(path) + ".json");
+}
+
+void SpriteAtlas::ReadAhead(const Resources& resources, const std::vector<std::string_view>& paths) {
+    if (resources.BakedRoot().empty()) return;
+    std::vector<std::filesystem::path> layouts;
+    for (const std::string_view path : paths) layouts.push_back(LayoutOf(resources, path));
+    ReadBakedPagesAhead(layouts);
+}
+
 void SpriteAtlas::AttachBakedPage(Data& data, const Resources& resources, std::string_view path) {
     if (resources.BakedRoot().empty()) return;
     const auto warn = [&](const std::string& fault) {
         Log::Warning("Sprite atlas {0}: no baked pictures ({1}); its sprites draw as plain colours", path, fault);
     };
     std::string fault;
-    const std::optional<BakedPage> page = LoadBakedPage(resources.BakedRoot() / (std::string(path) + ".json"), fault);
+    const std::optional<BakedPage> page = LoadBakedPage(LayoutOf(resources, path), fault);
     if (!page) return warn(fault);
     const auto rects = page->layout.find("sprites");
     if (rects == page->layout.end() || !rects->is_object()) return warn("the layout has no \"sprites\" object");

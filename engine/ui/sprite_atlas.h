@@ -13,6 +13,7 @@
 
 #include "engine/ui/sprite.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     // in the log naming the path and the fault, and the same message in `error` when given.
     static std::optional<SpriteAtlas> Load(const Resources& resources, std::string_view path,
                                            std::string* error = nullptr);
+    // Starts reading the baked pages of the atlases at these resource paths ahead, in this
+    // order on a thread of their own (see ReadBakedPagesAhead); nothing without a baked folder.
+    static void ReadAhead(const Resources& resources, const std::vector<std::string_view>& paths);
     // The same from manifest text; `source` names it in messages.
     static std::optional<SpriteAtlas> Parse(std::string_view json, std::string_view source,
                                             std::string* error = nullptr);
@@ -54,6 +58,7 @@ private:
 
     explicit SpriteAtlas(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
     static std::shared_ptr<Data> ParseData(std::string_view json, std::string_view source, std::string* error);
+    static std::filesystem::path LayoutOf(const Resources& resources, std::string_view path);
     static void AttachBakedPage(Data& data, const Resources& resources, std::string_view path);
 
     std::shared_ptr<const Data> m_data;

@@ -2,42 +2,28 @@
 
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "engine/render/baked_page.h"
 
 #include <array>
-#include <span>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace engine {
 
 namespace {
 
-struct FaceRead {
-    const char* name;
-    std::optional<GlyphAtlas>* into;
-    std::optional<GlyphAtlas> atlas;
-    std::string error;
-};
+constexpr std::array<const char*, 3> kFaces{"Title", "Label", "Emoji"};
 
-void Read(const std::filesystem::path& root, FaceRead& face) {
-    face.atlas = GlyphAtlas::Load(root / "Fonts" / (std::string(face.name) + ".json"), face.error);
-}
-
-// Decoding the three pages is most of the boot's first frame, so where there are threads they
-// are read side by side; only the reading runs off this thread, never the log.
-void ReadAll(const std::filesystem::path& root, std::span<FaceRead> faces) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    for (FaceRead& face : faces) Read(root, face);
-#else
-    std::vector<std::thread> others;
-    for (FaceRead& face : faces.subspan(1)) others.emplace_back([&root, &face] { Read(root, face); });
-    Read(root, faces.front());
-    for (std::thread& other : others) other.join();
-#endif
+std::filesystem::path LayoutOf(const std::filesystem::path& root, const char* face) {
+    return root / "Fonts" / (std::string(face) + ".json");
 }
 
 }  // namespace
+
+void UiFonts::ReadAhead(const std::filesystem::path& root) {
+    if (root.empty()) return;
+    // Each page on a thread of its own: the first frame needs them all.
+    for (const char* face : kFaces) ReadBakedPagesAhead({LayoutOf(root, face)});
+}
 
 void UiFonts::UseBakedRoot(const std::filesystem::path& root) {
     if (m_read && root == m_root) return;
@@ -49,12 +35,13 @@ void UiFonts::UseBakedRoot(const std::filesystem::path& root) {
     m_label.reset();
     m_emoji.reset();
     if (root.empty()) return;
-    std::array<FaceRead, 3> faces{{{"Title", &m_title, {}, {}}, {"Label", &m_label, {}, {}}, {"Emoji", &m_emoji, {}, {}}}};
-    ReadAll(root, faces);
-    for (FaceRead& face : faces) {
-        if (!face.atlas)
-            Log::Warning("The {0} glyphs are not baked ({1}); text falls back on the other atlases", face.name, face.error);
-        *face.into = std::move(face.atlas);
+    ReadAhead(root);
+    const std::array<std::optional<GlyphAtlas>*, kFaces.size()> atlases{&m_title, &m_label, &m_emoji};
+    for (size_t i = 0; i < kFaces.size(); ++i) {
+        std::string error;
+        *atlases[i] = GlyphAtlas::Load(LayoutOf(root, kFaces[i]), error);
+        if (!*atlases[i])
+            Log::Warning("The {0} glyphs are not baked ({1}); text falls back on the other atlases", kFaces[i], error);
     }
 }
 

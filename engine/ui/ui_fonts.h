@@ -16,6 +16,9 @@ namespace engine {
 
 class UiFonts {
 public:
+    // Starts reading the folder's atlas pages ahead (see ReadBakedPagesAhead), so that they
+    // decode while the window opens.
+    static void ReadAhead(const std::filesystem::path& root);
     // Reads the atlases of the folder unless they are read already; an empty folder has none
     // and says nothing.
     void UseBakedRoot(const std::filesystem::path& root);

@@ -11,6 +11,7 @@
 #include "game/level/kavo_logo.h"
 #include "game/level/loading_transition_mgr.h"
 #include "game/scenes/boot_tuning.h"
+#include "game/scenes/main_game_scene.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/ui_builders.h"
 
@@ -73,6 +74,8 @@ void BuildSound(World& world) {
 }  // namespace
 
 void BuildBootScene(World& world) {
+    // The game scene's pictures decode while the logo plays.
+    ReadGameAtlasesAhead(world);
     BuildSound(world);
     auto& starter = world.CreateGameObject("InitScene").AddComponent<InitScene>();
     BuildLogo(world, starter);

@@ -36,7 +36,6 @@
 #include "game/level/map_pattern_mgr.h"
 #include "game/level/player_controller.h"
 #include "game/scenes/character_models.h"
-#include "game/scenes/coin_course_builder.h"
 #include "game/scenes/baked_sprites.h"
 #include "game/scenes/edge_flash_builder.h"
 #include "game/scenes/level_recipes.h"
@@ -123,15 +122,21 @@ void BuildLighting(World& world) {
     light.fogEnd = 110.0f;
 }
 
+// In the order a level first draws them.
+constexpr const char* kIngredientAtlas = "Atlas/IngredientIconAtlas";
+constexpr const char* kFlagAtlas = "Atlas/FlagAtlas";
+constexpr const char* kDishAtlas = "Atlas/DishAtlas";
+constexpr const char* kRankAtlas = "Atlas/RankIconAtlas";
+
 void LoadAtlases(World& world) {
     auto& atlases = world.CreateGameObject("AtlasMgr").AddComponent<AtlasMgr>();
     const auto load = [&world](const char* path) {
         return engine::SpriteAtlas::Load(world.GetResources(), path).value_or(engine::SpriteAtlas{});
     };
-    atlases.IngredientIconAtlas = load("Atlas/IngredientIconAtlas");
-    atlases.DishAtlas = load("Atlas/DishAtlas");
-    atlases.FlagAtlas = load("Atlas/FlagAtlas");
-    atlases.RankIconAtlas = load("Atlas/RankIconAtlas");
+    atlases.IngredientIconAtlas = load(kIngredientAtlas);
+    atlases.DishAtlas = load(kDishAtlas);
+    atlases.FlagAtlas = load(kFlagAtlas);
+    atlases.RankIconAtlas = load(kRankAtlas);
 }
 
 constexpr FigureLook kChefLook{palette::kWhite, palette::kInk, palette::kWhite, std::nullopt};
@@ -331,6 +336,10 @@ void BuildPickupFeedback(World& world, const UIMgr& ui, const FinalResultScene& 
 
 }  // namespace
 
+void ReadGameAtlasesAhead(World& world) {
+    engine::SpriteAtlas::ReadAhead(world.GetResources(), {kIngredientAtlas, kFlagAtlas, kDishAtlas, kRankAtlas});
+}
+
 void BuildMainGameScene(World& world) {
     BuildLighting(world);
     BuildTrack(world);
@@ -354,7 +363,6 @@ void BuildMainGameScene(World& world) {
     door->SetName("BinaryDoorTemplate");
     door->SetActive(false);
     level.m_binaryDoorObject = door->GetComponent<BinaryDoor>();
-    BuildCoinGateCourse(world, level, stage, player.GetTransform());
 
     // Before the game's controller, whose first state it follows.
     auto& progress = world.CreateGameObject("LevelProgress").AddComponent<LevelProgressFollower>();

@@ -16,3 +16,5 @@ inline constexpr float kTrackLength = 260.0f;  // room for the level plan's long
 inline constexpr float kFinishLineBeforeStage = 4.0f;
 
 void BuildMainGameScene(engine::World& world);
+// Starts decoding the baked pages of the scene's atlases, to be taken when it loads.
+void ReadGameAtlasesAhead(engine::World& world);

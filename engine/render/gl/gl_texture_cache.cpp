@@ -19,11 +19,15 @@ void GlTextureCache::Upload(GLuint texture, const Texture2D& picture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go bottom row first, as the picture keeps them: v = 0 is its first row.
     MipSize size{picture.Width(), picture.Height()};
+    GLsizei levels = 0;
+    for (MipSize next = size; next.width > 0; next = NextMipSize(next)) ++levels;
+    // Every level's room at once: levels given one by one are gathered into one texture later,
+    // a second copy of them all.
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.width, size.height);
     std::span<const Color32> pixels = picture.Pixels32();
     std::vector<Color32> level, nextLevel;
     for (GLint number = 0; size.width > 0; ++number) {
-        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         HalvePicture(pixels, size, nextLevel);
         std::swap(level, nextLevel);
         pixels = level;
@@ -51,8 +55,13 @@ GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
     if (!picture || picture->Width() == 0) return m_white;
     Entry& entry = m_textures[picture.get()];
     if (entry.texture && SameOwner(entry.picture, picture)) return entry.texture;
-    // New, or a freed picture's address taken by another one.
-    if (!entry.texture) glGenTextures(1, &entry.texture);
+    // New, or a freed picture's address taken by another one: a texture's room is made once,
+    // so the old one goes (unbound first: its name may come back at once).
+    if (entry.texture) {
+        m_state.BindTexture(0);
+        glDeleteTextures(1, &entry.texture);
+    }
+    glGenTextures(1, &entry.texture);
     entry.picture = picture;
     Upload(entry.texture, *picture);
     return entry.texture;
