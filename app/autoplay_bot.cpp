@@ -9,6 +9,9 @@
 #include "game/cooking/food_manager.h"
 #include "game/core/singleton.h"
 #include "game/level/binary_door.h"
+#include "game/level/coin_crowd.h"
+#include "game/level/gate_arithmetic.h"
+#include "game/level/gate_row_places.h"
 #include "game/level/ingredient_item.h"
 #include "game/level/level_object.h"
 #include "game/level/main_game_mgr.h"
@@ -24,6 +27,9 @@
 
 namespace {
 constexpr float kMaxHeading = 45.0f;
+// The chef lines up with its gate this far before the row, so that the coin crowd behind it
+// has settled on the gate before it gets there.
+constexpr float kGateLineUp = 5.0f;
 }  // namespace
 
 void AutoplayBot::BeforeFrame(engine::World& world) {
@@ -39,6 +45,7 @@ void AutoplayBot::BeforeFrame(engine::World& world) {
         m_levelSeen = world.SceneLoadCount();
         m_wrongTaken = 0;
         m_decidedDoor = 0;
+        m_drawnGateRow = SIZE_MAX;
     }
     UIMgr* ui = UIMgr::Instance();
     switch (game->State()) {
@@ -113,6 +120,8 @@ void AutoplayBot::LearnLevel(engine::World& world) {
     m_recipe = Kavo::Singleton<FoodManager>::Instance().GetIngredientsByRecipeID(MainGameMgr::Instance()->LevelRecipeType());
     m_rows.clear();
     if (m_mode != AutoplayMode::Random) LearnWayThroughPatterns();
+    const MainGameMgr* game = MainGameMgr::Instance();
+    m_gateRows = game->m_levelObject ? game->m_levelObject->Layout().gateRows : std::vector<LevelLayout::GateRowPlace>{};
     m_learnedLevel = m_levelSeen;
 }
 
@@ -136,15 +145,49 @@ std::optional<glm::vec2> AutoplayBot::NextTarget(engine::World& world, const glm
     // The level's door pairs, recipe and patterns stay put while it is played; learned once,
     // they cost a frame nothing.
     if (m_learnedLevel != m_levelSeen) LearnLevel(world);
-    const std::optional<glm::vec2> door = NextDoorTarget(player);
-    // The first row of obstacles not yet passed, when it comes before the door pair: its
-    // start until the character is there, then its end, holding the row's x.
+    std::optional<glm::vec2> next = NextDoorTarget(player);
+    if (const std::optional<glm::vec2> gate = NextGateTarget(player); gate && (!next || gate->y < next->y)) next = gate;
+    // The first row of obstacles not yet passed, when it comes before the door pair or gate:
+    // its start until the character is there, then its end, holding the row's x.
     for (const PathRow& row : m_rows) {
         if (row.toZ < player.z) continue;
-        if (door && door->y < row.fromZ) break;
+        if (next && next->y < row.fromZ) break;
         return glm::vec2(row.x, player.z < row.fromZ ? row.fromZ : row.toZ);
     }
-    return door;
+    return next;
+}
+
+std::optional<glm::vec2> AutoplayBot::NextGateTarget(const glm::vec3& player) {
+    for (size_t i = 0; i < m_gateRows.size(); ++i) {
+        const LevelLayout::GateRowPlace& place = m_gateRows[i];
+        if (place.z < player.z - 0.25f || place.row.gates.empty()) continue;
+        if (m_mode == AutoplayMode::Random && m_drawnGateRow != i) {
+            m_drawnGateRow = i;
+            m_drawnGate = static_cast<size_t>(m_random.Range(0, static_cast<int>(place.row.gates.size())));
+        }
+        const size_t gate = m_mode == AutoplayMode::Random ? m_drawnGate : ChosenGate(place.row);
+        const float trackHalfWidth = MainGameMgr::Instance()->m_clearPathRules.trackHalfWidth;
+        const float z = player.z < place.z - kGateLineUp ? place.z - kGateLineUp : place.z;
+        return glm::vec2(GateCentreX(gate, place.row.gates.size(), trackHalfWidth), z);
+    }
+    return std::nullopt;
+}
+
+size_t AutoplayBot::ChosenGate(const GateRowPlan& row) {
+    // Looked at again every frame: the crowd's count settles once it is through the last row.
+    const CoinCrowd* crowd = CoinCrowd::Instance();
+    const int32_t coins = crowd ? crowd->Count() : 0;
+    const bool most = m_mode != AutoplayMode::Miss;
+    size_t chosen = 0;
+    int32_t chosenCoins = 0;
+    for (size_t i = 0; i < row.gates.size(); ++i) {
+        const int32_t after = CountAfterGate(row.gates[i].kind, row.gates[i].value, coins);
+        if (i == 0 || (most ? after > chosenCoins : after < chosenCoins)) {
+            chosen = i;
+            chosenCoins = after;
+        }
+    }
+    return chosen;
 }
 
 std::optional<glm::vec2> AutoplayBot::NextDoorTarget(const glm::vec3& player) {

@@ -1,13 +1,16 @@
 #pragma once
 // AutoplayBot: plays the game through the scripted pointer the way a player does: taps the
 // start screen, keeps a finger down and slides it to steer towards the pickup it wants in the
-// door pair ahead (under either scheme: aiming the heading, or dragging the chef across), and
-// presses the finish screen's continue button.
+// door pair ahead (under either scheme: aiming the heading, or dragging the chef across), runs
+// through one gate of each row of count gates (perfect: the one that leaves the coin crowd the
+// most coins; miss: the fewest; random: one drawn per row), and presses the finish screen's
+// continue button.
 
 #include "app/command_line.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "game/level/clear_path.h"
+#include "game/level/level_object.h"
 
 #include <glm/glm.hpp>
 
@@ -38,6 +41,9 @@ private:
     // or on the way through the obstacles before it, if either lies ahead.
     std::optional<glm::vec2> NextTarget(engine::World& world, const glm::vec3& player);
     std::optional<glm::vec2> NextDoorTarget(const glm::vec3& player);
+    // The middle of the gate it takes in the next row of count gates, if one lies ahead.
+    std::optional<glm::vec2> NextGateTarget(const glm::vec3& player);
+    size_t ChosenGate(const GateRowPlan& row);
     // Remembers the level's door pairs, the recipe's ingredients and, unless it plays at
     // random, the way through the level's map patterns.
     void LearnLevel(engine::World& world);
@@ -58,4 +64,7 @@ private:
     std::vector<engine::Ref<BinaryDoor>> m_doors;
     std::vector<std::string> m_recipe;
     std::vector<PathRow> m_rows;  // world z, in running order
+    std::vector<LevelLayout::GateRowPlace> m_gateRows;
+    size_t m_drawnGateRow = SIZE_MAX;  // the row a random gate was drawn for
+    size_t m_drawnGate = 0;
 };

@@ -28,7 +28,8 @@ void LevelReport::OnLevelFinished(bool won) {
     const std::vector<std::string> carried = player ? player->GetCarryIngredientIds() : std::vector<std::string>{};
     const std::string recipe = game ? game->LevelRecipeType() : std::string();
     const std::string dish = stage ? stage->ResultDish() : std::string();
-    const int coins = won && stage ? stage->m_winCoins : 0;
+    const int coins = won && stage ? stage->RewardCoins() : 0;
+    const int crowdCoins = stage ? stage->CrowdCoins() : 0;
     const int total = Kavo::Singleton<PlayerDataMgr>::Instance().Coin();
     const int levelNumber = game ? game->LevelNumber() : 0;
     const ChefStumble* stumble = player ? player->GetGameObject().GetComponent<ChefStumble>() : nullptr;
@@ -46,11 +47,12 @@ void LevelReport::OnLevelFinished(bool won) {
         line["coins"] = coins;
         line["total"] = total;
         line["obstaclesHit"] = obstaclesHit;
+        line["crowdCoins"] = crowdCoins;
         m_out << line.dump() << std::endl;
     } else {
         m_out << "level " << m_levels << ": " << recipe << ", carried " << carried.size() << " -> " << dish
               << (won ? ", won " : ", lost ") << coins << " coins, " << total << " in total; level number " << levelNumber
-              << ", " << obstaclesHit << " obstacles hit" << std::endl;
+              << ", " << obstaclesHit << " obstacles hit, " << crowdCoins << " crowd coins" << std::endl;
     }
     if (!m_out) m_writeError = errno != 0 ? errno : EIO;
 }

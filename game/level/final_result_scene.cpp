@@ -7,8 +7,12 @@
 #include "engine/ui/image.h"
 #include "game/cooking/food_manager.h"
 #include "game/core/singleton.h"
+#include "game/level/coin_crowd.h"
 #include "game/level/judge.h"
+#include "game/level/level_reward.h"
 #include "game/level/main_game_mgr.h"
+#include "game/level/multiplier_strip.h"
+#include "game/level/player_controller.h"
 #include "game/ui/consts.h"
 #include "game/ui/finish_ui.h"
 #include "game/ui/ui_mgr.h"
@@ -36,16 +40,20 @@ void FinalResultScene::PlayFinalResultAnim(const std::string& recipeType,
     const bool isWin = randomDishMode || (dish && dish->recipeType == recipeType);
     m_resultDish = dishKey;
     m_isWin = isWin;
+    m_crowdCoins = m_coinCrowd ? m_coinCrowd->Count() : 0;
+    const PlayerController* player = PlayerController::Instance();
+    const int multiplier =
+        m_multiplierStrip && player ? m_multiplierStrip->MultiplierAt(player->GetTransform().Position().z) : 1;
+    m_rewardCoins = LevelReward(isWin, m_winCoins, m_crowdCoins, multiplier);
     if (m_dishImg) m_dishImg->SetSprite(food.GetDishImg(dishKey));
     const JudgeAnim reaction = isWin ? JudgeAnim::Win : JudgeAnim::Lose;
     if (m_judge) m_judge->PlayAnim(reaction, false);
 
     engine::Ref<FinalResultScene> self(this);
-    engine::DelayedCall(0.5f, [self, reaction, isWin, dishKey] {
+    engine::DelayedCall(0.5f, [self, reaction, isWin, dishKey, coins = m_rewardCoins] {
         if (!self) return;
         if (self->m_foodRoot) self->m_foodRoot->SetActive(true);
         if (self->m_judge) self->m_judge->ShowEmoji(reaction);
-        const int coins = isWin ? self->m_winCoins : 0;
         engine::DelayedCall(1.0f, [isWin, dishKey, coins] {
             UIMgr* ui = UIMgr::Instance();
             if (!ui) return;

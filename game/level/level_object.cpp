@@ -7,6 +7,7 @@
 #include "game/core/shuffle_utility.h"
 #include "game/core/singleton.h"
 #include "game/level/binary_door.h"
+#include "game/level/coin_gate_course.h"
 #include "game/level/final_result_scene.h"
 #include "game/level/map_pattern.h"
 #include "game/level/map_pattern_mgr.h"
@@ -41,6 +42,7 @@ void LevelObject::CreatevLevel(const std::string& recipeId, const LevelBand& ban
         z += m_doorDistance;
         LayPlace(band, i + 1, pairCount, z);
     }
+    if (m_coinGateCourse) m_coinGateCourse->Lay(m_layout, band, m_doorDistance, z);
     m_layout.stageZ = z;
     if (m_finalResultScene) {
         engine::Transform& stage = m_finalResultScene->GetTransform();

@@ -1,8 +1,9 @@
 #pragma once
 // LevelObject: lays out the level's track as its band of the level plan says: one door pair
 // per ingredient of the recipe type, in random order, a spacing apart; at the places the band
-// names, map patterns laid end to end and room for rows of count gates; and the result stage
-// one spacing behind the last of them. The plain level is the door pairs and the stage.
+// names, map patterns laid end to end and room for rows of count gates, which the coin gate
+// course fills; and the result stage one spacing behind the last of them (past the course's
+// multiplier strip, where there is one). The plain level is the door pairs and the stage.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 class BinaryDoor;
+class CoinGateCourse;
 class FinalResultScene;
 class MapPatternMgr;
 namespace engine {
@@ -40,6 +42,7 @@ public:
     engine::Ref<FinalResultScene> m_finalResultScene;
     engine::Ref<BinaryDoor> m_binaryDoorObject;
     engine::Ref<MapPatternMgr> m_mapPatternMgr;  // lays the band's map patterns; none laid without it
+    engine::Ref<CoinGateCourse> m_coinGateCourse;  // fills the gate rows' room; none stood without it
 
     // The plain level.
     void CreatevLevel(const std::string& recipeId) { CreatevLevel(recipeId, LevelPlan::PlainLevel()); }

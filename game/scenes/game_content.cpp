@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/scenes/boot_scene.h"
+#include "game/scenes/coin_course_builder.h"
 #include "game/scenes/gate_templates.h"
 #include "game/scenes/level_templates.h"
 #include "game/scenes/main_game_scene.h"
@@ -15,6 +16,7 @@ void RegisterGameContent(engine::World& world) {
     RegisterRankTemplates(world);
     RegisterLevelTemplates(world);
     RegisterGateTemplates(world);
+    RegisterCoinCourseTemplates(world);
     RegisterPatternTemplates(world);
     world.RegisterScene(kBootScene, BuildBootScene);
     world.RegisterScene(Consts::Scene::MainGame, BuildMainGameScene);

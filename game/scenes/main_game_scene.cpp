@@ -36,6 +36,7 @@
 #include "game/level/map_pattern_mgr.h"
 #include "game/level/player_controller.h"
 #include "game/scenes/character_models.h"
+#include "game/scenes/coin_course_builder.h"
 #include "game/scenes/baked_sprites.h"
 #include "game/scenes/edge_flash_builder.h"
 #include "game/scenes/level_recipes.h"
@@ -363,6 +364,7 @@ void BuildMainGameScene(World& world) {
     door->SetName("BinaryDoorTemplate");
     door->SetActive(false);
     level.m_binaryDoorObject = door->GetComponent<BinaryDoor>();
+    BuildCoinGateCourse(world, level, stage, player.GetTransform());
 
     // Before the game's controller, whose first state it follows.
     auto& progress = world.CreateGameObject("LevelProgress").AddComponent<LevelProgressFollower>();

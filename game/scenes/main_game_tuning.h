@@ -9,6 +9,10 @@
 
 struct MainGameTuning {
     int winCoins = 100;             // paid for the right dish
+    // The coin crowd: the coins in its pile, and the coins that carry the chef one step on
+    // along the multiplier strip.
+    int crowdStartCoins = 10;
+    int crowdCoinsPerStep = 10;
     // The follow camera, from the runner's follow target: high and far enough back, with its
     // field of view, that the chef with its tray stays clear of the view's sides at either wall
     // (at least 12% of the width); a little to the right, where the tray makes the chef wider.

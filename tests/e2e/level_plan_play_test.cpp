@@ -44,7 +44,8 @@ protected:
 };
 
 // Every level won and the next number stored at once; each level runs at the speed and
-// spacing of its band, with the band's patterns laid; the totals add up the reported coins.
+// spacing of its band, with the band's patterns laid; the totals add up the reported coins,
+// the coin crowd's among them.
 TEST_F(LevelPlanPlayTest, TwentyPerfectLevelsFromTheFirstAreAllWonWithTheirBands) {
     StartAt(1, AutoplayMode::Perfect);
     bool obstaclesSeen = false;
@@ -77,6 +78,9 @@ TEST_F(LevelPlanPlayTest, TwentyPerfectLevelsFromTheFirstAreAllWonWithTheirBands
         EXPECT_EQ(lines[i]["levelNumber"], static_cast<int>(i) + 1);
         EXPECT_TRUE(lines[i]["won"].get<bool>());
         EXPECT_EQ(lines[i]["obstaclesHit"], 0);
+        // The coin crowd comes with the gates, and its coins are part of the level's.
+        EXPECT_EQ(lines[i]["crowdCoins"].get<int>() > 0, !PlannedBand(static_cast<int>(i) + 1).gates.empty());
+        EXPECT_GT(lines[i]["coins"].get<int>(), lines[i]["crowdCoins"].get<int>());
         coins += lines[i]["coins"].get<int>();
         EXPECT_EQ(lines[i]["total"], coins);
     }

@@ -67,7 +67,7 @@ protected:
 
 // Each report line is one object with exactly these members, in this order.
 TEST_F(ProgramTest, TheReportIsTheOnlyThingOnStandardOutputInEveryMode) {
-    const std::vector<std::string> members{"level", "levelNumber", "recipe", "carried", "dish", "won", "coins", "total", "obstaclesHit"};
+    const std::vector<std::string> members{"level", "levelNumber", "recipe", "carried", "dish", "won", "coins", "total", "obstaclesHit", "crowdCoins"};
     const fs::path data = root / "data";
     int stored = 0;
     for (const std::string mode : {"perfect", "miss", "random"}) {
