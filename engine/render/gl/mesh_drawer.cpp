@@ -13,8 +13,8 @@ namespace {
 // see-through parts; DISC draws a round soft disc over the quad (shadows, particles); STRIPES
 // crosses the colour with stripes along world z, box-filtered over the pixel's footprint so far
 // ones blend into their mean instead of shimmering; none of them is a plain colour. The light is worked out per
-// vertex and everything an instance holds alike reaches the fragments flat, so a fragment does
-// little more than the fog.
+// vertex, and so is the fog (the track comes in pieces short enough that it reads as smooth);
+// everything an instance holds alike reaches the fragments flat.
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -29,10 +29,10 @@ uniform vec3 uCameraPosition;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec2 uFogRange;
 flat out vec4 vColor;
-flat out float vFogged;
 out vec3 vShade;
-out float vDistance;
+out float vFog;
 #ifdef PICTURE
 out highp vec2 vUv;
 flat out float vTextured;
@@ -55,8 +55,7 @@ void main() {
     vec3 normal = normalize(m * (aNormal / scale2));
     vShade = aLook.x > 0.5 ? uAmbient + uLightColor * max(dot(normal, uToLight), 0.0) : vec3(1.0);
     vColor = aColor;
-    vFogged = aLook.y;
-    vDistance = length(world.xyz - uCameraPosition);
+    vFog = aLook.y * smoothstep(uFogRange.x, uFogRange.y, length(world.xyz - uCameraPosition));
 #ifdef PICTURE
     vUv = aUvRect.xy + aUv * aUvRect.zw;
     vTextured = aTextured;
@@ -76,11 +75,9 @@ void main() {
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 flat in vec4 vColor;
-flat in float vFogged;
 in vec3 vShade;
-in float vDistance;
+in float vFog;
 #ifdef PICTURE
 uniform sampler2D uPicture;
 in highp vec2 vUv;
@@ -119,11 +116,10 @@ void main() {
     color.a = 1.0;
 #endif
     color.rgb *= vShade;
-    float fog = vFogged * smoothstep(uFogRange.x, uFogRange.y, vDistance);
 #ifdef DISC
-    color.a *= (1.0 - smoothstep(vSoftFrom, 1.0, length(vDiscUv))) * (1.0 - fog);
+    color.a *= (1.0 - smoothstep(vSoftFrom, 1.0, length(vDiscUv))) * (1.0 - vFog);
 #else
-    color.rgb = mix(color.rgb, uFogColor, fog);
+    color.rgb = mix(color.rgb, uFogColor, vFog);
 #endif
     outColor = color;
 }
