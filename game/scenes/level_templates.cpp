@@ -23,17 +23,19 @@ using namespace mesh_builders;
 
 // A pickup's card is world-space UI, 100 units to one metre, standing upright over the track.
 // Its meshes draw the card's background and icon where those hidden UI images are, lit and
-// fogged with the world; the UI draws only the name under the icon. The card fills most of its
-// side of the frame, so that the name reads on a phone while the pair is still ahead.
+// fogged with the world; the UI draws only the name under the icon. The card fills its side of
+// the frame, and the name spans a little past the card, as large as the longest ingredient's
+// word allows, so that it reads on a phone half way from the pair before.
 constexpr float kCardScale = 0.01f;
-constexpr glm::vec3 kCardCentre{0.0f, 1.25f, 0.0f};
-constexpr glm::vec2 kCardSize{150, 170};
-constexpr glm::vec2 kIconAt{0, 34};
-constexpr float kIconSize = 90;
-// Room for a name of two lines under the icon.
+// Its top stays below the chef's name tag, which a taken card passes in front of.
+constexpr glm::vec3 kCardCentre{0.0f, 1.15f, 0.0f};
+constexpr glm::vec2 kCardSize{200, 170};
+constexpr glm::vec2 kIconAt{0, 40};
+constexpr float kIconSize = 88;
+// Room for a name of two lines under the icon, the second reaching below the card.
 constexpr glm::vec2 kNameAt{0, -46};
-constexpr glm::vec2 kNameSize{144, 70};
-constexpr int kNameFontSize = 27;
+constexpr glm::vec2 kNameSize{240, 96};
+constexpr int kNameFontSize = 44;
 // The white rim around the coloured face, in metres.
 constexpr float kCardRim = 0.07f;
 // Meshes in front of the card's plane, towards the runner, so they never fight over depth; the
