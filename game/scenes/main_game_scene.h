@@ -12,8 +12,9 @@ class World;
 inline constexpr float kFirstDoorZ = 14.0f;
 inline constexpr float kTrackHalfWidth = 2.8f;
 inline constexpr float kTrackLength = 260.0f;  // room for the level plan's longest levels
-// The finish line, measured back from the result stage.
-inline constexpr float kFinishLineBeforeStage = 4.0f;
+// The finish line, measured back from the result stage: far enough that the chef stops short of
+// the result's view, which comes down past him.
+inline constexpr float kFinishLineBeforeStage = 6.0f;
 
 void BuildMainGameScene(engine::World& world);
 // Starts decoding the baked pages of the scene's atlases, to be taken when it loads.

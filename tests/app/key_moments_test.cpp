@@ -28,8 +28,9 @@
 #include "game/level/level_object.h"
 #include "game/level/loading_transition_mgr.h"
 #include "game/level/player_controller.h"
-#include "game/level/right_pickup.h"
+#include "game/fx/look_flight.h"
 #include "game/fx/pickup_feedback.h"
+#include "game/level/right_pickup.h"
 #include "game/ui/common_money_anim_ui.h"
 #include "game/ui/common_money_anim_unit.h"
 #include "game/ui/common_start_ui.h"
@@ -426,6 +427,75 @@ TEST_F(KeyMomentsTest, TheResultShowsTheJudgeAndTheDishPictureOnItsPlate) {
         EXPECT_TRUE(thing.ClearOfTheEdges()) << thing;
     }
     EXPECT_GT(dish.Centre().y, plate.Centre().y) << dish << " / " << plate;
+}
+
+// From the finish line to the finish window: the view rises over the chef instead of passing
+// through him, the carried tiles fly onto the plate one after another, and the plate with its
+// dish and the judge's emoji grow in over 0.1 to 0.35 s, a little past their size first.
+TEST_F(KeyMomentsTest, OnTheWayToTheResultTheViewRisesOverTheChefAndTheStageEasesIn) {
+    StepUntil([&] { return InState(GameState::Finish); }, "the finish line");
+    ASSERT_FALSE(HasFatalFailure());
+    const engine::Transform& view = World().FindObjectOfType<engine::CameraBrain>()->GetTransform();
+    const glm::vec3 chef = PlayerController::Instance()->GetTransform().Position();
+    const FinalResultScene& result = *MainGameMgr::Instance()->m_finalResultScene;
+    const glm::vec3 plate = result.m_foodRoot->GetTransform().Position();
+
+    struct Flight {
+        engine::Ref<LookFlight> look;
+        glm::vec3 from, last;
+        int setOff = -1;
+    };
+    std::vector<Flight> flights;
+    for (LookFlight* look : World().FindObjectsOfType<LookFlight>())
+        flights.push_back({look, look->GetTransform().Position(), look->GetTransform().Position()});
+    EXPECT_EQ(flights.size(), PlayerController::Instance()->CarryIngredients.size());
+
+    struct Growth {
+        const GameObject* object;
+        std::vector<float> scales;  // from the frame it shows
+    };
+    std::vector<Growth> growths = {{result.m_foodRoot.Get(), {}},
+                                   {result.m_judge->m_emojiDicts.at(JudgeAnim::Win).Get(), {}}};
+    float lowestOver = 1e9f;
+    int frame = 0;
+    StepUntil([&] {
+        ++frame;
+        // Over the chef, how high above his feet.
+        const glm::vec3 at = view.Position();
+        if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(chef.x, chef.z)) < 1.0f) lowestOver = std::min(lowestOver, at.y - chef.y);
+        for (Flight& flight : flights) {
+            if (!flight.look) continue;
+            flight.last = flight.look->GetTransform().Position();
+            if (flight.setOff < 0 && glm::distance(flight.last, flight.from) > 1e-3f) flight.setOff = frame;
+        }
+        for (Growth& growth : growths)
+            if (growth.object->ActiveInHierarchy()) growth.scales.push_back(growth.object->GetTransform().LocalScale().x);
+        return ShownFinishWindow() != nullptr;
+    }, "the finish window");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // His hat's top is 2.3 high.
+    EXPECT_GT(lowestOver, 4.0f) << "the view passed this low over the chef";
+    std::vector<int> setOffs;
+    for (const Flight& flight : flights) {
+        EXPECT_FALSE(flight.look) << "a tile still flying";
+        // Seen last on the frame before it landed.
+        EXPECT_LT(glm::distance(flight.last, plate), 0.2f * glm::distance(flight.from, plate));
+        setOffs.push_back(flight.setOff);
+    }
+    std::sort(setOffs.begin(), setOffs.end());
+    EXPECT_EQ(std::adjacent_find(setOffs.begin(), setOffs.end()), setOffs.end()) << "tiles setting off together";
+    for (const Growth& growth : growths) {
+        ASSERT_FALSE(growth.scales.empty()) << growth.object->Name();
+        const float size = growth.scales.back();
+        EXPECT_LT(growth.scales.front(), size / 2) << growth.object->Name();
+        EXPECT_GT(*std::max_element(growth.scales.begin(), growth.scales.end()), size * 1.02f) << growth.object->Name();
+        const auto settled = std::find_if(growth.scales.begin(), growth.scales.end(),
+                                          [&](float scale) { return std::abs(scale - size) < size * 0.01f; });
+        const auto frames = static_cast<int>(settled - growth.scales.begin());
+        EXPECT_GE(frames, test_support::Frames(0.1f)) << growth.object->Name();
+        EXPECT_LE(frames, test_support::Frames(0.35f)) << growth.object->Name();
+    }
 }
 
 TEST_F(KeyMomentsTest, TheFinishWindowShowsItsCountedCoins) {
