@@ -362,6 +362,43 @@ TEST_F(KeyMomentsTest, ADoorPairAheadShowsTwoDifferentIcons) {
     EXPECT_GT(Difference(frame, left, right), 0.25f) << left << " / " << right;
 }
 
+// A taken card does not vanish: it squashes where it stood, wider and flatter, then flies onto
+// the tray within a third of a second, landing on the tile it became.
+TEST_F(KeyMomentsTest, ATakenCardSquashesThenFliesOntoTheTray) {
+    LookFlight* flight = nullptr;
+    StepUntil([&] {
+        flight = InState(GameState::Play) ? World().FindObjectOfType<LookFlight>() : nullptr;
+        return flight != nullptr;
+    }, "the first pickup");
+    ASSERT_FALSE(HasFatalFailure());
+    const engine::Ref<LookFlight> card(flight);
+    const GameObject& look = card->GetGameObject();
+    const engine::Transform& tile = PlayerController::Instance()->CarryIngredients.back()->GetTransform();
+    Draw("card-taken");
+    const Footprint standing = Covered({&look});
+    int frames = 0;
+    StepUntil([&] { return ++frames == 2; }, "the squash");
+    ASSERT_FALSE(HasFatalFailure());
+    Draw("card-squashed");
+    const Footprint squashed = Covered({&look});
+    EXPECT_GT(squashed.Width(), standing.Width()) << standing << " / " << squashed;
+    EXPECT_LT(squashed.Height(), standing.Height()) << standing << " / " << squashed;
+
+    glm::vec3 last = look.GetTransform().Position();
+    const float from = glm::distance(last, tile.Position());
+    StepUntil([&] {
+        ++frames;
+        if (!card) return true;
+        last = card->GetTransform().Position();
+        return false;
+    }, "the card on the tray");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LE(frames, test_support::Frames(0.35f));
+    EXPECT_GE(frames, test_support::Frames(0.1f));
+    // Seen last on the frame before it landed.
+    EXPECT_LT(glm::distance(last, tile.Position()), 0.2f * from);
+}
+
 TEST_F(KeyMomentsTest, TheStackAfterThreePickupsStandsTallerOnTheSameTrayThanAfterOne) {
     // Each stack half a spacing of the pairs after its last pickup, when any pop-in is over.
     std::vector<Footprint> stacks;
