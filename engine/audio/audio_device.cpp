@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr float kRecoveryPerSecond = 1.0f;
+}  // namespace
+
 AudioDevice::AudioDevice() : m_backend(std::make_unique<NullAudioBackend>()) {}
 
 AudioDevice::~AudioDevice() = default;
@@ -36,8 +40,21 @@ void AudioDevice::Register(AudioSource& source) {
 
 void AudioDevice::Unregister(AudioSource& source) { std::erase(m_sources, &source); }
 
+void AudioDevice::ClearClips() {
+    m_clips.Clear();
+    m_backend->ReleaseUnusedClips();
+}
+
 void AudioDevice::Step(float deltaTime) {
-    for (AudioSource* source : m_sources) source->Advance(deltaTime);
+    float peaks = 0.0f;
+    for (AudioSource* source : m_sources) {
+        source->Advance(deltaTime);
+        if (source->IsPlaying() && !source->Mute()) peaks += source->Volume() * source->Clip()->peak;
+    }
+    // Down at once, so no peak gets through; back up over about a second, so the mix does not pump.
+    const float fits = peaks > kHeadroom ? kHeadroom / peaks : 1.0f;
+    m_mixGain = fits < m_mixGain ? fits : std::min(fits, m_mixGain + kRecoveryPerSecond * deltaTime);
+    m_backend->EndFrame(m_mixGain);
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // The sound output: advances every playing source in game time once per frame and hands the
-// sound to its backend, the null backend headless. It also keeps the clip cache.
+// sound to its backend, the null backend headless. It keeps the mix within its headroom: when
+// the peaks of what plays at once (each clip's peak times its volume) add up past kHeadroom, the
+// whole mix is turned down to fit at once, and comes back up slowly. It also keeps the clip
+// cache.
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip_cache.h"
@@ -33,12 +36,19 @@ public:
     void SetPaused(bool paused);
 
     AudioClipCache& Clips() { return m_clips; }
+    // Forgets every cached clip; the backend lets go of those no source plays.
+    void ClearClips();
+
+    // The loudest the mix may reach, of full scale.
+    static constexpr float kHeadroom = 0.95f;
+    // The gain of the whole mix this frame, 1 while it has room.
+    float MixGain() const { return m_mixGain; }
 
     // Enabled sources; a source signs itself on and off.
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
 
-    // Advances every playing source by the frame's time.
+    // Advances every playing source by the frame's time and sets the mix's gain.
     void Step(float deltaTime);
 
 private:
@@ -47,6 +57,7 @@ private:
     std::vector<AudioSource*> m_sources;
     bool m_muted = false;
     bool m_paused = false;
+    float m_mixGain = 1.0f;
 };
 
 }  // namespace engine

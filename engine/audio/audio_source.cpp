@@ -84,7 +84,9 @@ void AudioSource::Advance(float deltaTime) {
     const double length = m_clip->length;
     if (m_time + kEndTolerance >= length) {
         if (!m_loop) {
-            Stop();
+            m_playing = false;
+            m_time = 0.0;
+            m_device->Backend().Finish(*this);
             return;
         }
         m_time = length > 0.0 ? std::fmod(std::max(0.0, m_time - length), length) : 0.0;

@@ -117,7 +117,7 @@ TEST_F(AudioClipTest, ClipsAreCachedByPath) {
     const auto first = AudioClip::Load("SFX/coin");
     Write("SFX/coin.wav", Wav(1, 22050, 16, 44100));
     EXPECT_EQ(AudioClip::Load("SFX/coin"), first);
-    world.GetAudio().Clips().Clear();
+    world.GetAudio().ClearClips();
     EXPECT_FLOAT_EQ(AudioClip::Load("SFX/coin")->length, 2.0f);
 }
 
