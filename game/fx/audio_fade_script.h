@@ -21,6 +21,8 @@ public:
     // fade-out turned back) goes on where it is and rises from `fromVolume`.
     static engine::Routine FadeIn(engine::Ref<engine::AudioSource> audioSource, float FadeTime,
                                   float fromVolume = 0.0f);
+    // Down to `level` of the present volume within 0.05 s, held for holdTime, back within 0.6 s.
+    static engine::Routine Duck(engine::Ref<engine::AudioSource> audioSource, float level, float holdTime);
 };
 
 }  // namespace Kavo::Audio

@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 namespace Kavo::Audio {
 
 namespace {
@@ -88,6 +90,11 @@ void AudioManager::AdjustBGMVolume(float volume) {
     if (engine::AudioSource* current = GetCurrentBGM()) current->SetVolume(volume);
 }
 
+void AudioManager::DuckBGM(float level, float seconds) {
+    engine::AudioSource* current = GetCurrentBGM();
+    if (current && current->IsPlaying()) Fade(*current, AudioFadeScript::Duck(current, level, seconds));
+}
+
 void AudioManager::AdjustSFXVolume(float volume) { m_sfxVolume = volume; }
 
 void AudioManager::PlaySFX(const std::string& sfxName, float pitch) {
@@ -115,6 +122,15 @@ void AudioManager::OnLoadSFXComplete(const Clip& audioClip, float pitch) {
         audioClip->length, std::move(onFinish), std::any(engine::Ref<engine::AudioSource>(source))));
 }
 
+void AudioManager::Update() {
+    std::erase_if(m_playingOut, [this](const engine::Ref<engine::AudioSource>& playing) {
+        engine::AudioSource* source = playing.Get();
+        if (source && source->IsPlaying()) return false;
+        if (source) SetSFXAudioSource(*source);
+        return true;
+    });
+}
+
 engine::AudioSource& AudioManager::GetSFXAudioSource() {
     engine::AudioSource* source = nullptr;
     while (!source && !m_sfxAudioSources.empty()) {
@@ -136,8 +152,12 @@ void AudioManager::SetSFXAudioSource(engine::AudioSource& audioSource) {
 }
 
 void AudioManager::OnTimerFinish(const std::any& timerData) {
-    const auto* source = std::any_cast<engine::Ref<engine::AudioSource>>(&timerData);
-    if (source && *source) SetSFXAudioSource(**source);
+    const auto* ref = std::any_cast<engine::Ref<engine::AudioSource>>(&timerData);
+    engine::AudioSource* source = ref ? ref->Get() : nullptr;
+    if (!source) return;
+    // A slowed clip outlasts its length: its source is handed back once it has played out.
+    if (source->IsPlaying()) m_playingOut.push_back(*ref);
+    else SetSFXAudioSource(*source);
 }
 
 }  // namespace Kavo::Audio

@@ -2,7 +2,8 @@
 // AudioManager: the game's music and sound effects. Music runs on two alternating sources, so
 // a new track fades in on one while the last one fades out on the other. Each sound effect
 // takes an idle source (or a new one), plays once, and a timer of the clip's length hands the
-// source back to the idle queue. Clips load by name: music from "Music/", effects from "SFX/".
+// source back to the idle queue, or once it has played out if it is still playing (a slowed
+// clip). Clips load by name: music from "Music/", effects from "SFX/".
 // A name without a clip writes an error line and changes nothing. A fade runs on its source,
 // and a new fade on a source replaces the one running there, so quick changes of track never
 // leave two ramps pulling one volume. Music calls before the manager wakes warn and do nothing.
@@ -32,6 +33,8 @@ public:
 
     // Builds "[AudioManager]" under this object with the two silent music sources.
     void Awake() override;
+    // Hands back the effects that have played out since their timer came.
+    void Update() override;
 
     // Does nothing while the current source plays a track whose object name contains bgmName.
     // Otherwise fades the playing track out over 1 s and fades the new one in on the other
@@ -42,6 +45,10 @@ public:
     void StopBGM();
     // A running fade-in keeps the volume it aims at.
     void AdjustBGMVolume(float volume);
+
+    // The current music steps aside for `seconds` (an effect that leads): down to `level` of its
+    // volume within 0.05 s, back within 0.6 s after. A later fade on it takes over.
+    void DuckBGM(float level, float seconds);
 
     void PlaySFX(const std::string& sfxName, float pitch);
     // For effects started afterwards.
@@ -65,6 +72,8 @@ private:
     int m_currentBgmIdx = 0;
     std::vector<engine::Ref<engine::AudioSource>> m_bgmAudioSources;
     std::queue<engine::Ref<engine::AudioSource>> m_sfxAudioSources;
+    // Effects still playing when their clip's length had passed (slowed ones).
+    std::vector<engine::Ref<engine::AudioSource>> m_playingOut;
 };
 
 }  // namespace Kavo::Audio

@@ -18,10 +18,23 @@
 #include "game/ui/finish_ui.h"
 #include "game/ui/main_hud.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace {
 
-constexpr float kTickGap = 0.08f;  // seconds between coin ticks at the most
+constexpr float kTickGap = 0.08f;  // seconds between coin ticks at the most: two ring at once
+constexpr float kBurstGap = 0.4f;  // a tick after this long begins a new burst
 constexpr float kEffectPitch = 1.0f;
+// Semitones over the clip: a run of right pickups climbs the major scale, a coin burst climbs
+// by semitones up to an octave.
+constexpr int kPickupSteps[] = {0, 2, 4, 5, 7, 9, 11, 12};
+constexpr int kHighestTickStep = 12;
+// The music steps aside under the win and the loss, to this share of its volume.
+constexpr float kDuckLevel = 0.3f;
+
+float PitchOf(int semitones) { return std::exp2(static_cast<float>(semitones) / 12.0f); }
 
 engine::Button* ButtonAt(const glm::vec2& position) {
     auto* button = dynamic_cast<engine::Button*>(engine::EventSystem::ControlAt(position));
@@ -55,7 +68,7 @@ void GameFeedback::Awake() {
         if (const std::string* key = std::get_if<std::string>(&arg)) OnPickup(*key);
     });
     m_eventListener->ListenForEvent(EGameEventTypes::ON_PLAYER_ENTER_FINISH_LINE,
-                                    [this](const EventData&) { Play(m_clips.finish); });
+                                    [this](const EventData&) { PlayLogged("Finish", m_clips.finish); });
     // An ingredient knocked off sounds as a wrong one taken: the stack is worse for it.
     m_eventListener->ListenForEvent(EGameEventTypes::ON_PLAYER_HIT_OBSTACLE,
                                     [this](const EventData&) { PlayLogged("Obstacle", m_clips.wrongPickup); });
@@ -80,6 +93,7 @@ void GameFeedback::LateUpdate() {
 void GameFeedback::OnStateChange(GameState state) {
     m_state = state;
     if (!m_audio) return;
+    if (state == GameState::Init) m_pickupRun = 0;
     if (state == GameState::Init || state == GameState::Play) {
         const std::string& music = state == GameState::Init ? m_clips.menuMusic : m_clips.runMusic;
         if (music.empty()) return;
@@ -97,7 +111,9 @@ void GameFeedback::OnStateChange(GameState state) {
 
 void GameFeedback::OnPickup(const std::string& ingredientKey) {
     const bool right = IsRightPickup(ingredientKey);
-    PlayLogged("Pickup", right ? m_clips.pickup : m_clips.wrongPickup);
+    const int step = std::min(m_pickupRun, static_cast<int>(std::size(kPickupSteps)) - 1);
+    m_pickupRun = right ? m_pickupRun + 1 : 0;
+    PlayLogged("Pickup", right ? m_clips.pickup : m_clips.wrongPickup, right ? PitchOf(kPickupSteps[step]) : kEffectPitch);
     Kavo::VibrationService::Play(right ? engine::HapticType::LightImpact : engine::HapticType::Warning);
 }
 
@@ -111,14 +127,17 @@ void GameFeedback::WatchClicks() {
     const engine::Input& input = GetGameObject().GetWorld().GetInput();
     if (input.PointerPressed()) m_pressed = ButtonAt(input.PointerPosition());
     if (!input.PointerReleased()) return;
-    if (m_pressed && ButtonAt(input.PointerPosition()) == m_pressed.Get()) Play(m_clips.click);
+    if (m_pressed && ButtonAt(input.PointerPosition()) == m_pressed.Get()) PlayLogged("Click", m_clips.click);
     m_pressed.Reset();
 }
 
 void GameFeedback::WatchResult() {
     const FinalResultScene* result = m_result.Get();
     if (!result || !result->m_foodRoot || !result->m_foodRoot->ActiveSelf()) return;
-    PlayLogged("Result", result->IsWin() ? m_clips.win : m_clips.lose);
+    const std::string& clip = result->IsWin() ? m_clips.win : m_clips.lose;
+    PlayLogged("Result", clip);
+    if (const auto sound = engine::AudioClip::Load(Kavo::Audio::AudioManager::SFX_FOLDER + clip); sound && m_audio)
+        m_audio->DuckBGM(kDuckLevel, sound->length);
     m_result.Reset();
 }
 
@@ -145,17 +164,19 @@ void GameFeedback::WatchCoins() {
 void GameFeedback::Tick() {
     const float now = engine::Time::TimeSinceStart();
     if (m_lastTick >= 0.0f && now - m_lastTick < kTickGap) return;
+    m_tickStep = m_lastTick >= 0.0f && now - m_lastTick < kBurstGap ? std::min(m_tickStep + 1, kHighestTickStep) : 0;
     m_lastTick = now;
-    Play(m_clips.coin);
+    PlayLogged("Coin", m_clips.coin, PitchOf(m_tickStep));
 }
 
-void GameFeedback::Play(const std::string& sfx) {
-    if (m_audio && !sfx.empty()) m_audio->PlaySFX(sfx, kEffectPitch);
+void GameFeedback::Play(const std::string& sfx, float pitch) {
+    if (m_audio && !sfx.empty()) m_audio->PlaySFX(sfx, pitch);
 }
 
-void GameFeedback::PlayLogged(const char* moment, const std::string& sfx) {
-    LogMoment(moment, sfx);
-    Play(sfx);
+void GameFeedback::PlayLogged(const char* moment, const std::string& sfx, float pitch) {
+    if (pitch == kEffectPitch) LogMoment(moment, sfx);
+    else engine::Log::Info("{0}: {1} at frame {2}, pitch {3:.4f}", moment, sfx, GetGameObject().GetWorld().GetTime().frameCount, pitch);
+    Play(sfx, pitch);
 }
 
 void GameFeedback::LogMoment(const char* moment, const std::string& clip) const {

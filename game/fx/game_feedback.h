@@ -3,11 +3,12 @@
 // to the bus and watches the state the level already shows, and changes none of it:
 //   the start screen (the level's Init)    the menu music
 //   the run (Play)                         the kitchen loop, cross-faded by the manager
-//   a pickup                               a right or a wrong pickup sound, and a haptic tap
+//   a pickup                               a right or a wrong pickup sound, and a haptic tap;
+//                                          a run of right ones climbs the scale
 //   an obstacle hit                        the wrong pickup sound
 //   the finish line                        the finish sound
-//   the dish served at the result          the win or the lose sound
-//   coins landing, coin counts going up    coin ticks, a few per second
+//   the dish served at the result          the win or the lose sound, the music ducked under it
+//   coins landing, coin counts going up    coin ticks, a few per second, each burst rising
 //   a button clicked                       a click
 // Which clip sounds each moment is content: SoundClips.json. Key M switches the sound off and
 // on. Placed once, on an object that survives scene loads.
@@ -33,7 +34,7 @@ class GameFeedback : public engine::Component {
 public:
     // Set by the scene builder.
     engine::Ref<Kavo::Audio::AudioManager> m_audio;
-    float m_musicVolume = 0.6f;
+    float m_musicVolume = 0.9f;
 
     // Applies the stored sound switch, reads the clip table and starts listening.
     void Awake() override;
@@ -50,9 +51,10 @@ private:
     void WatchCoins();
     // A tick unless one sounded a moment ago.
     void Tick();
-    void Play(const std::string& sfx);
-    // Moments a listener may compare with the recorded sound go to the log with their frame.
-    void PlayLogged(const char* moment, const std::string& sfx);
+    void Play(const std::string& sfx, float pitch = 1.0f);
+    // Moments a listener may compare with the recorded sound go to the log with their frame
+    // (and their pitch when it is not 1).
+    void PlayLogged(const char* moment, const std::string& sfx, float pitch = 1.0f);
     void LogMoment(const char* moment, const std::string& clip) const;
 
     SoundClips m_clips;
@@ -67,4 +69,6 @@ private:
     std::string m_windowCoinsShown;
     int m_coinsInFlight = 0;
     float m_lastTick = -1.0f;
+    int m_tickStep = 0;  // semitones over the coin clip within a burst
+    int m_pickupRun = 0;  // right pickups in a row
 };

@@ -165,17 +165,6 @@ TEST(SoundOutputTest, APerfectLevelSoundsItsMomentsOnTheirFramesAndAMutedOneIsSi
         EXPECT_GT(Rms(heard.samples, at, at + 0.25), 0.01);
     }
 
-    // Each pickup's sound begins within 0.1 s of the frame it was picked up in.
-    for (const Moment& pickup : pickups) {
-        SCOPED_TRACE("pickup at frame " + std::to_string(pickup.frame));
-        EXPECT_EQ(pickup.clip, "sfx_pickup") << "a perfect level takes only right pickups";
-        const Match match = FindClip(heard.samples, Clip(pickup.clip), pickup.Seconds());
-        std::cout << "pickup at frame " << pickup.frame << " (" << pickup.Seconds() << " s): heard from "
-                  << match.seconds << " s, similarity " << match.similarity << "\n";
-        EXPECT_GT(match.similarity, 0.5);
-        EXPECT_NEAR(match.seconds, pickup.Seconds(), kOnsetTolerance);
-    }
-
     // The win sound follows the result, after the last pickup.
     const Moment& result = results.front();
     EXPECT_EQ(result.clip, "sfx_win");

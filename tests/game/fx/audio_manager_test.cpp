@@ -217,7 +217,9 @@ TEST_F(AudioManagerTest, FadingOutASilentTrackStopsItAtOnce) {
     EXPECT_FALSE(Source(1).IsPlaying());
 }
 
-TEST_F(AudioManagerTest, AnEffectSourceIsHandedBackAfterTheClipsLengthWhateverThePitch) {
+// A source is busy for the clip's length; a slowed clip keeps it until it has played out, so
+// handing it back never cuts the effect short.
+TEST_F(AudioManagerTest, AnEffectSourceIsHandedBackOnceItsClipHasPlayedOut) {
     const float length = LengthOf("SFX/sfx_win");
     for (float pitch : {1.0f, 2.0f, 0.5f}) {
         SCOPED_TRACE(pitch);
@@ -229,7 +231,12 @@ TEST_F(AudioManagerTest, AnEffectSourceIsHandedBackAfterTheClipsLengthWhateverTh
         world.StepFrames(FramesFor(length) - 1);
         EXPECT_TRUE(effect.ActiveSelf()) << "busy for the whole clip length";
         EXPECT_EQ(source.IsPlaying(), pitch <= 1.0f) << "a faster clip has ended, a slower one still plays";
-        world.Step();
+        world.StepFrames(2);  // the clip ends in its last frame, its source is handed back in the next
+        if (pitch < 1.0f) {
+            EXPECT_TRUE(effect.ActiveSelf()) << "the slowed clip still plays";
+            EXPECT_TRUE(source.IsPlaying());
+            world.StepFrames(FramesFor(length / pitch) - FramesFor(length) + 1);
+        }
         EXPECT_FALSE(effect.ActiveSelf());
         EXPECT_FALSE(source.IsPlaying());
         EXPECT_EQ(Root().ChildCount(), 3) << "one source serves effects one after the other";
@@ -245,7 +252,7 @@ TEST_F(AudioManagerTest, BusySourcesAddNewOnesAndTheFirstHandedBackIsTakenFirst)
     EXPECT_EQ(coin.Volume(), 0.5f);
     EXPECT_EQ(ActiveEffectSources(), 2);
 
-    world.StepFrames(FramesFor(LengthOf("SFX/sfx_coin")));
+    world.StepFrames(FramesFor(LengthOf("SFX/sfx_coin")) + 1);
     EXPECT_EQ(ActiveEffectSources(), 1);
     world.StepFrames(FramesFor(LengthOf("SFX/sfx_lose")));
     EXPECT_EQ(ActiveEffectSources(), 0);
