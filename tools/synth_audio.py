@@ -28,22 +28,23 @@ RATE = 44100
 SEED = 20261229
 HIGHEST_PARTIAL = 18000.0  # Hz: the wave tables stop below this, well under half the rate
 TABLE_SIZE = 2048
-PEAK_LIMIT = 0.89  # of full scale, per clip
 OGG_QUALITY = "1"  # Vorbis quality: plenty for synthesised tones
 
-# Loudness of each clip (dB of K-weighted mean square, gated), as heard at volume 1. Effects sit
-# 6 to 8 dB over the music; the win is the loudest moment, the coin ticks, which come in bursts,
-# and the click the quietest effects.
-LOUDNESS = {
-    "menu": -21.0,
-    "run": -21.0,
-    "pickup": -15.0,
-    "wrong_pickup": -15.0,
-    "finish": -14.5,
-    "win": -11.0,
-    "lose": -14.5,
-    "coin": -17.0,
-    "click": -18.5,
+# Loudness of each clip (dB of K-weighted mean square, gated) and its highest peak (of full
+# scale), as heard at volume 1; the game plays the music at 0.9 (-0.9 dB). Effects sit 6 to 8 dB
+# over the music; the win is the loudest moment, the coin ticks, which come in bursts, and the
+# click the quietest effects. The peaks leave the mix room: the music with any one effect, or
+# with two coin ticks, stays under full scale, and so the engine's headroom rule seldom acts.
+LEVELS = {
+    "menu": (-21.0, 0.45),
+    "run": (-21.0, 0.45),
+    "pickup": (-15.0, 0.5),
+    "wrong_pickup": (-15.0, 0.5),
+    "finish": (-14.5, 0.5),
+    "win": (-12.0, 0.75),
+    "lose": (-14.5, 0.5),
+    "coin": (-18.0, 0.3),
+    "click": (-18.5, 0.4),
 }
 
 
@@ -263,12 +264,28 @@ def rms_db(samples):
     return 10.0 * math.log10(sum(s * s for s in samples) / len(samples))
 
 
-def levelled(samples, target):
+def soft_limited(samples, ceiling):
+    """Peaks above 70% of the ceiling are bent smoothly towards it, never past it."""
+    knee = 0.7 * ceiling
+    room = ceiling - knee
+    out = [0.0] * len(samples)
+    for i, s in enumerate(samples):
+        size = abs(s)
+        if size > knee:
+            size = knee + room * math.tanh((size - knee) / room)
+            s = math.copysign(size, s)
+        out[i] = s
+    return out
+
+
+def levelled(samples, target, ceiling):
+    """At the target loudness with no peak above the ceiling: the gain is found again after
+    limiting, which takes a little loudness off the peaks."""
     gain = 10.0 ** ((target - loudness(samples)) / 20.0)
-    peak = max(abs(s) for s in samples) * gain
-    if peak > PEAK_LIMIT:
-        gain *= PEAK_LIMIT / peak
-    return [s * gain for s in samples]
+    for _ in range(3):
+        out = soft_limited([s * gain for s in samples], ceiling)
+        gain *= 10.0 ** ((target - loudness(out)) / 20.0)
+    return soft_limited([s * gain for s in samples], ceiling)
 
 
 # --- music ---
@@ -545,12 +562,12 @@ def main():
             sys.exit(f"synth_audio.py: {assets / 'SoundClips.json'} and this tool differ on the roles {unknown}")
     rng = Rng(SEED)
     for role, name in music.items():
-        samples = levelled(dc_blocked(MUSIC[role](rng), loop=True), LOUDNESS[role])
+        samples = levelled(dc_blocked(MUSIC[role](rng), loop=True), *LEVELS[role])
         path = assets / "Music" / (name + ".ogg")
         write_ogg(path, samples)
         report(path, samples)
     for role, name in effects.items():
-        samples = levelled(dc_blocked(EFFECTS[role](rng), loop=False), LOUDNESS[role])
+        samples = levelled(dc_blocked(EFFECTS[role](rng), loop=False), *LEVELS[role])
         path = assets / "SFX" / (name + ".wav")
         write_wav(path, samples)
         report(path, samples)
