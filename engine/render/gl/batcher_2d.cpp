@@ -96,9 +96,15 @@ Batcher2D::Batcher2D()
                  Variant("2D/distance", "#define DISTANCE\n"),
                  Variant("2D/distance/grayscale", "#define DISTANCE\n#define GRAYSCALE\n")} {
     glGenVertexArrays(1, &m_vertexArray);
+}
+
+Batcher2D::~Batcher2D() { glDeleteVertexArrays(1, &m_vertexArray); }
+
+void Batcher2D::Upload(const DrawList& list) {
     glBindVertexArray(m_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Name());
+    m_indices.Upload(std::span(list.indices));
+    // Each upload takes a slot of its own, so the vertex array is pointed at the one just filled.
+    m_vertices.Upload(std::span(list.vertices));
     const GLsizei stride = sizeof(DrawVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(DrawVertex, position)));
@@ -106,15 +112,6 @@ Batcher2D::Batcher2D()
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(DrawVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(DrawVertex, color)));
-    glBindVertexArray(0);
-}
-
-Batcher2D::~Batcher2D() { glDeleteVertexArrays(1, &m_vertexArray); }
-
-void Batcher2D::Upload(const DrawList& list) {
-    glBindVertexArray(m_vertexArray);
-    m_vertices.Upload(std::span(list.vertices));
-    m_indices.Upload(std::span(list.indices));
 }
 
 void Batcher2D::Warm(GlState& state, GlTextureCache& textures) {

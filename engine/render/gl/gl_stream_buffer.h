@@ -1,9 +1,12 @@
 #pragma once
-// GlStreamBuffer: a GL buffer refilled every frame. It grows by half again when a frame needs
-// more than it holds and never shrinks, so steady frames only overwrite it.
+// GlStreamBuffer: a GL buffer refilled every frame, each upload into the next of three slots,
+// so an upload seldom writes a buffer the driver still draws from: it would wait for the GPU to
+// finish with it first (or make a tiled GPU copy it). Each slot grows by half again when an
+// upload needs more than it holds and never shrinks, so steady frames only overwrite it.
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstddef>
 #include <span>
 
@@ -18,19 +21,25 @@ public:
     GlStreamBuffer(const GlStreamBuffer&) = delete;
     GlStreamBuffer& operator=(const GlStreamBuffer&) = delete;
 
-    GLuint Name() const { return m_name; }
-    // Binds the buffer to its target and puts `items` at its start.
+    // The slot last uploaded.
+    GLuint Name() const { return m_slots[m_slot].name; }
+    // Binds the next slot to the target and puts `items` at its start.
     template <class T>
     void Upload(std::span<const T> items) {
         UploadBytes(items.data(), items.size_bytes());
     }
 
 private:
+    struct Slot {
+        GLuint name = 0;
+        size_t capacity = 0;  // bytes
+    };
+
     void UploadBytes(const void* data, size_t bytes);
 
     GLenum m_target;
-    GLuint m_name = 0;
-    size_t m_capacity = 0;  // bytes
+    std::array<Slot, 3> m_slots;
+    size_t m_slot = 0;
 };
 
 }  // namespace engine
