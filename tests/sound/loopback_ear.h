@@ -3,14 +3,18 @@
 // test takes exactly that frame's samples (735 at 44.1 kHz and 60 frames a second), so the
 // recording lines up with the frames at any load of the machine.
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/openal_backend.h"
 #include "engine/core/world.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace sound_test {
@@ -18,33 +22,84 @@ namespace sound_test {
 constexpr int kRate = 44100;
 constexpr int kFrameSamples = kRate / 60;
 
+// Which sources a recording hears: all of them, only the looping ones (the music) or only the
+// one-shots (the effects). A part hears its sources as they sound in the whole mix, at the
+// mix's gain.
+enum class Part { Mix, Music, Effects };
+
+// A sound the game started, heard or not: its clip's name (and samples, for a one-shot), pitch
+// and volume, and the sample of the recording where the frame that started it begins. It holds
+// no clip, so clips go when the game lets them go.
+struct Start {
+    std::string name;
+    std::vector<float> samples;
+    bool loop = false;
+    float pitch = 1.0f;
+    float volume = 1.0f;
+    size_t sample = 0;
+};
+
+// Passes the part's sources on to the loopback backend and writes down every start.
+class PartBackend final : public engine::AudioBackend {
+public:
+    PartBackend(std::unique_ptr<engine::OpenAlBackend> output, Part part, const std::vector<float>& heard)
+        : m_output(std::move(output)), m_part(part), m_heard(heard) {}
+
+    engine::OpenAlBackend& Output() { return *m_output; }
+    const std::vector<Start>& Starts() const { return m_starts; }
+
+    void Play(const engine::AudioSource& source) override {
+        if (source.Time() == 0.0f)
+            m_starts.push_back({source.Clip()->name, source.Loop() ? std::vector<float>{} : source.Clip()->samples,
+                                source.Loop(), source.Pitch(), source.Volume(), m_heard.size()});
+        if (m_part == Part::Mix || source.Loop() == (m_part == Part::Music)) m_output->Play(source);
+    }
+    // The rest reach only sources that were passed on.
+    void Pause(const engine::AudioSource& source) override { m_output->Pause(source); }
+    void Stop(const engine::AudioSource& source) override { m_output->Stop(source); }
+    void Finish(const engine::AudioSource& source) override { m_output->Finish(source); }
+    void Update(const engine::AudioSource& source) override { m_output->Update(source); }
+    void EndFrame(float mixGain) override { m_output->EndFrame(mixGain); }
+    void SetMuted(bool muted) override { m_output->SetMuted(muted); }
+    void SetPaused(bool paused) override { m_output->SetPaused(paused); }
+    void ReleaseUnusedClips() override { m_output->ReleaseUnusedClips(); }
+
+private:
+    std::unique_ptr<engine::OpenAlBackend> m_output;
+    Part m_part;
+    const std::vector<float>& m_heard;
+    std::vector<Start> m_starts;
+};
+
 class LoopbackEar {
 public:
-    // Sets the world's backend to a loopback device; Works() says whether one opened.
-    explicit LoopbackEar(engine::World& world) : m_world(world) {
-        auto backend = engine::OpenAlBackend::OpenLoopback(kRate);
-        m_backend = backend.get();
-        if (backend) world.GetAudio().SetBackend(std::move(backend));
+    // Sets the world's backend to a loopback device hearing `part`; Works() says whether one
+    // opened.
+    explicit LoopbackEar(engine::World& world, Part part = Part::Mix) : m_world(world) {
+        if (auto output = engine::OpenAlBackend::OpenLoopback(kRate)) {
+            auto backend = std::make_unique<PartBackend>(std::move(output), part, m_heard);
+            m_backend = backend.get();
+            world.GetAudio().SetBackend(std::move(backend));
+        }
     }
     ~LoopbackEar() { m_world.GetAudio().SetBackend(nullptr); }
     LoopbackEar(const LoopbackEar&) = delete;
     LoopbackEar& operator=(const LoopbackEar&) = delete;
 
     bool Works() const { return m_backend != nullptr; }
-    engine::OpenAlBackend& Backend() { return *m_backend; }
+    engine::OpenAlBackend& Backend() { return m_backend->Output(); }
     // The next `frames` frames of sound, appended to the recording.
     void Hear(int frames = 1) {
         const size_t start = m_heard.size();
         m_heard.resize(start + static_cast<size_t>(frames * kFrameSamples));
-        m_backend->Render(std::span<float>(m_heard).subspan(start));
+        Backend().Render(std::span<float>(m_heard).subspan(start));
     }
     const std::vector<float>& Heard() const { return m_heard; }
-    // Where frame `frame` (counted from 1 since the ear was made) begins in the recording.
-    static double SecondsOfFrame(int frame) { return (frame - 1) / 60.0; }
+    const std::vector<Start>& Starts() const { return m_backend->Starts(); }
 
 private:
     engine::World& m_world;
-    engine::OpenAlBackend* m_backend = nullptr;
+    PartBackend* m_backend = nullptr;
     std::vector<float> m_heard;
 };
 
