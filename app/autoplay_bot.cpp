@@ -20,6 +20,7 @@
 #include "game/ui/common_start_ui.h"
 #include "game/ui/consts.h"
 #include "game/ui/finish_ui.h"
+#include "game/ui/runner_io_end_ui.h"
 #include "game/ui/ui_mgr.h"
 
 #include <algorithm>
@@ -62,14 +63,20 @@ void AutoplayBot::BeforeFrame(engine::World& world) {
         case GameState::Finish:
         case GameState::Failed:
             if (m_finger == Finger::Steering) Lift(world);
-            if (ui)
-                if (FinishUI* finish = ui->GetUI<FinishUI>(Consts::UI::FinishUI);
-                    finish && finish->Actived() && finish->m_clickContinue &&
-                    finish->m_clickContinue->GetGameObject().ActiveInHierarchy())
-                    if (auto* rect = dynamic_cast<engine::RectTransform*>(&finish->m_clickContinue->GetTransform()))
-                        TapButtonOf(world, *rect);
+            if (ui) {
+                const FinishUI* finish = ui->GetUI<FinishUI>(Consts::UI::FinishUI);
+                if (!(finish && TapShownButton(world, *finish, finish->m_clickContinue.Get())))
+                    if (const RunnerIOEndUI* board = ui->FindUI<RunnerIOEndUI>(Consts::UI::RunnerIOEndUI))
+                        TapShownButton(world, *board, board->m_continueBtn.Get());
+            }
             break;
     }
+}
+
+bool AutoplayBot::TapShownButton(engine::World& world, const UIWindow& window, const engine::Button* button) {
+    if (!window.Actived() || !button || !button->GetGameObject().ActiveInHierarchy()) return false;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button->GetTransform());
+    return rect && TapButtonOf(world, *rect);
 }
 
 bool AutoplayBot::TapButtonOf(engine::World& world, const engine::RectTransform& target) {

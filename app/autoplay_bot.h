@@ -4,7 +4,7 @@
 // door pair ahead (under either scheme: aiming the heading, or dragging the chef across), runs
 // through one gate of each row of count gates (perfect: the one that leaves the coin crowd the
 // most coins; miss: the fewest; random: one drawn per row), and presses the finish screen's
-// continue button.
+// continue button and the rank board's.
 
 #include "app/command_line.h"
 #include "engine/core/random.h"
@@ -20,10 +20,12 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class World;
 class RectTransform;
 }  // namespace engine
 class BinaryDoor;
+class UIWindow;
 
 class AutoplayBot {
 public:
@@ -35,6 +37,8 @@ public:
 private:
     enum class Finger { Up, Tapping, Steering };
 
+    // Taps the button if it shows on the shown window.
+    bool TapShownButton(engine::World& world, const UIWindow& window, const engine::Button* button);
     bool TapButtonOf(engine::World& world, const engine::RectTransform& target);
     void Steer(engine::World& world);
     // Where the character should be next (x, z): at the pickup it wants in the next door pair,

@@ -23,6 +23,7 @@
 #include "game/ui/common_start_ui.h"
 #include "game/ui/consts.h"
 #include "game/ui/main_hud.h"
+#include "game/ui/rank_board.h"
 #include "game/ui/ui_mgr.h"
 
 #include <algorithm>
@@ -38,6 +39,9 @@ void MainGameMgr::Awake() {
             const bool* won = std::get_if<bool>(&arg);
             OnClickFinishNextBtn(won && *won);
         },
+        false, 0);
+    m_eventListener->ListenForEvent(
+        EGameEventTypes::ON_CLICK_RUNNER_END_UI_CONTINUE, [this](const EventData&) { OnClickRankBoardContinue(); },
         false, 0);
     m_eventListener->ListenForEvent(
         EGameEventTypes::ON_TAP_COMMON_START_UI,
@@ -142,10 +146,22 @@ void MainGameMgr::OnClickFinishNextBtn(bool won) {
     // A won level leads on to the next number; a lost one is played again.
     if (won && m_levelNumber < std::numeric_limits<int>::max())
         Kavo::Singleton<PlayerDataMgr>::Instance().SetMapLevel(m_levelNumber + 1);
+    m_rankBoardOpen = won && m_band.ShowsRankBoardAfter(m_levelNumber) && OpenRankBoard(m_levelNumber);
+    if (!m_rankBoardOpen) PlayNextLevel();
+}
+
+void MainGameMgr::OnClickRankBoardContinue() {
+    if (!m_rankBoardOpen) return;
+    m_rankBoardOpen = false;
+    PlayNextLevel();
+}
+
+void MainGameMgr::PlayNextLevel() {
     LoadingTransitionMgr* overlay = LoadingTransitionMgr::Instance();
     // The continuation runs after the fade; it does nothing once this controller is gone.
     const auto next = [self = engine::Ref<MainGameMgr>(this)] {
         if (!self) return;
+        // A rank board stays up under the black and goes with the scene.
         if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(Consts::UI::FinishUI);
         self->ResetAll();
         if (LoadingTransitionMgr* fade = LoadingTransitionMgr::Instance()) fade->PlaySceneFadeOut();

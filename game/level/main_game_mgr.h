@@ -1,6 +1,7 @@
 #pragma once
 // MainGameMgr: the controller of the game scene. Walks the level's GameState from Init through
-// Play to Finish and, on the finish screen's next, fades out and reloads the scene.
+// Play to Finish and, on the finish screen's next, fades out and reloads the scene. After a won
+// level whose band asks for it, the rank board comes between the two and its continue leads on.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -61,6 +62,8 @@ private:
     void ResetAll();
     bool InitServices();
     void OnClickFinishNextBtn(bool won);
+    void OnClickRankBoardContinue();
+    void PlayNextLevel();
     void OnTapStartUI();
     void OnPlayerEnterFinishLine();
 
@@ -69,5 +72,6 @@ private:
     int m_levelNumber = 1;
     LevelBand m_band = LevelPlan::PlainLevel();
     bool m_nextRequested = false;
+    bool m_rankBoardOpen = false;
     std::unique_ptr<Kavo::Event::EventListener> m_eventListener = std::make_unique<Kavo::Event::EventListener>();
 };

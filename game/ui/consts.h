@@ -12,6 +12,7 @@ struct Consts {
         static inline const std::string MainHUD = "MainHUD";
         static inline const std::string PopupMsg = "PopupMsg";
         static inline const std::string PauseUI = "PauseUI";
+        static inline const std::string RunnerIOEndUI = "RunnerIOEndUI";
     };
 
     // The engine's layers are plain numbers, so the two UI layers carry their number beside

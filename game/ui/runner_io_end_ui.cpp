@@ -7,7 +7,9 @@
 #include "game/core/game_event_types.h"
 #include "game/core/singleton.h"
 #include "game/core/timer_manager.h"
+#include "game/ui/player_name_mgr.h"
 #include "game/ui/player_rank_unit.h"
+#include "game/ui/rivals_mgr.h"
 #include "game/util/kavo_game_utility.h"
 
 using Kavo::Singleton;
@@ -30,6 +32,16 @@ void RunnerIOEndUI::Init(const std::vector<PlayerRankUnitData>& datas) {
         }
     }
     HideContinueForAWhile();
+}
+
+void RunnerIOEndUI::ShowStandings(const std::vector<RankEntry>& standings) {
+    std::vector<PlayerRankUnitData> datas;
+    datas.reserve(standings.size());
+    for (const RankEntry& entry : standings) datas.push_back(entry.data);
+    Init(datas);
+    for (size_t i = 0; i < m_units.size() && i < standings.size(); ++i)
+        if (PlayerRankUnit* row = m_units[i].Get())
+            row->ShowFlagAndCoins(PlayerNameMgr::FlagSprite(standings[i].flag), standings[i].coins);
 }
 
 void RunnerIOEndUI::HideContinueForAWhile() {

@@ -1,11 +1,11 @@
 #pragma once
-// RunnerIOEndUI: the rank board at the end of a run. Up to five rows slide in one after the
-// other, 0.2 s apart; the continue button appears a second after the board is filled and
-// sends ON_CLICK_RUNNER_END_UI_CONTINUE.
+// RunnerIOEndUI: the rank board window at the end of a run. Up to five rows slide in one
+// after the other, 0.2 s apart; the continue button appears a second after the board is filled
+// and sends ON_CLICK_RUNNER_END_UI_CONTINUE.
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/ui/player_rank_unit_data.h"
+#include "game/ui/ui_window.h"
 
 #include <memory>
 #include <vector>
@@ -20,8 +20,9 @@ class BaseTimer;
 }
 
 class PlayerRankUnit;
+struct RankEntry;
 
-class RunnerIOEndUI : public engine::Component {
+class RunnerIOEndUI : public UIWindow {
 public:
     static constexpr int kRowCount = 5;
     static constexpr float kRowFadeInInterval = 0.2f;
@@ -30,6 +31,8 @@ public:
     // Fills the rows in list order (entries past the fifth are not shown) and hides the
     // continue button for a second. The rows are cloned on the first call and kept.
     void Init(const std::vector<PlayerRankUnitData>& datas);
+    // Init with the entries' rows, each showing its flag and coins beside the name.
+    void ShowStandings(const std::vector<RankEntry>& standings);
     // Bound to the continue button.
     void OnClickContinue();
 

@@ -46,6 +46,13 @@ public:
         return window ? window->GetComponent<T>() : nullptr;
     }
 
+    // The T of the window if it was ever created, or nullptr; never creates one.
+    template <class T>
+    T* FindUI(const std::string& uiName) const {
+        UIWindow* window = FindCached(uiName);
+        return window ? window->GetComponent<T>() : nullptr;
+    }
+
     void CloseUI(const std::string& uiName);
     void CloseAllUI();
     void ShowPopupMsg(const std::string& msg);

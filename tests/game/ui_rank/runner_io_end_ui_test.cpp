@@ -14,6 +14,7 @@
 #include "game/core/singleton.h"
 #include "game/core/timer_manager.h"
 #include "game/ui/player_rank_unit.h"
+#include "game/ui/rivals_mgr.h"
 #include "game/ui/runner_io_end_ui.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ protected:
     void SetUp() override {
         board = Open<RunnerIOEndUI>(kRunnerIOEndUIPath);
         ASSERT_NE(board, nullptr);
+        board->Show();
     }
 
     PlayerRankUnit& Row(size_t i) const { return *board->Units().at(i); }
@@ -150,6 +152,23 @@ TEST_F(RunnerIOEndUITest, AFillDuringTheSlidesStartsThemAfreshFromTheirRestAndWa
     Step(Frames(1.0f));
     EXPECT_TRUE(ContinueShown());
     for (size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(ContentX(i), 0.0f) << i;
+}
+
+TEST_F(RunnerIOEndUITest, StandingsShowEachRowsFlagAndCoinsBesideItsName) {
+    std::vector<RankEntry> standings = {{{1, "Mia", false}, "jpn", 1300},
+                                        {{2, "You", true}, "fra", 900},
+                                        {{3, "Bo", false}, "swe", 625}};
+    board->ShowStandings(standings);
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(RowShown(i), i < standings.size());
+        if (!RowShown(i)) continue;
+        EXPECT_EQ(Row(i).m_nameTxt->GetText(), standings[i].data.Name);
+        EXPECT_EQ(Row(i).m_coinTxt->GetText(), std::to_string(standings[i].coins));
+        ASSERT_NE(Row(i).m_flagImg->GetSprite(), nullptr);
+        EXPECT_EQ(Row(i).m_flagImg->GetSprite()->name, "flag_" + standings[i].flag);
+        EXPECT_EQ(Row(i).m_playerBg->ActiveSelf(), standings[i].data.IsLocalPlayer);
+    }
 }
 
 TEST_F(RunnerIOEndUITest, ContinueSendsItsEvent) {
