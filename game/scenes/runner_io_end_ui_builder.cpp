@@ -7,6 +7,7 @@
 #include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/player_rank_unit.h"
@@ -38,6 +39,7 @@ GameObject& BuildPlayerRankUnit(World& world) {
     auto& unit = row.AddComponent<PlayerRankUnit>();
     GameObject& content = Stretched(world, "Root", &row);
     unit.m_root = &content.GetTransform();
+    unit.m_group = &content.AddComponent<engine::CanvasGroup>();
     GameObject& normalBg = Stretched(world, "NormalBg", &content);
     AddImage(normalBg, kRivalRow, kRowCorner);
     unit.m_normalBg = &normalBg;
@@ -65,10 +67,10 @@ GameObject& BuildRunnerIOEndUI(World& world) {
     GameObject& title = Element(world, "Title", &root, {0, 700}, {1000, 120});
     AddOutlinedLabel(title, "Ranking", 88, 4.0f);
 
-    // Room for the five rows under the title.
+    // The five rows under the title, clear of it.
     constexpr float kRowPitch = kRowHeight + kRowGap;
     GameObject& unitRoot =
-        Element(world, "UnitRoot", &root, {0, 260}, {kRowWidth, RunnerIOEndUI::kRowCount * kRowPitch});
+        Element(world, "UnitRoot", &root, {0, 160}, {kRowWidth, RunnerIOEndUI::kRowCount * kRowPitch});
     unitRoot.AddComponent<PlayerRankUnitColumn>().Spacing = kRowPitch;
     board.m_unitRoot = &unitRoot.GetTransform();
 

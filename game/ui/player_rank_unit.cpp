@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween_factories.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
@@ -46,6 +47,10 @@ void PlayerRankUnit::PlayFadeIn(float delay) {
     position.x = m_restX - kFadeInOffsetX;
     m_root->SetLocalPosition(position);
     m_fadeIn = engine::DOLocalMoveX(*m_root, m_restX, kFadeInTime).SetEase(engine::Ease::OutCubic).SetDelay(delay);
+    if (!m_group) return;
+    m_alphaIn.Kill();
+    m_group->SetAlpha(0.0f);
+    m_alphaIn = engine::DOFade(*m_group, 1.0f, kAlphaInTime).SetDelay(delay);
 }
 
 void PlayerRankUnit::ShowFlagAndCoins(const engine::Sprite* flag, int32_t coins) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
@@ -23,10 +24,12 @@ public:
     static constexpr int kFirstNumberedRank = 4;
     static constexpr float kFadeInOffsetX = 500.0f;
     static constexpr float kFadeInTime = 0.6f;
+    static constexpr float kAlphaInTime = 0.25f;
 
     void Init(const PlayerRankUnitData& data);
     // Puts the content 500 units to the left and slides it back after `delay` seconds. A slide
-    // still running is replaced, and the new one ends where the old one would have.
+    // still running is replaced, and the new one ends where the old one would have. With a
+    // group the content is unseen until its slide starts and fades in as it begins.
     void PlayFadeIn(float delay);
     void ShowFlagAndCoins(const engine::Sprite* flag, int32_t coins);
 
@@ -39,10 +42,12 @@ public:
     engine::Ref<engine::Transform> m_root;
     engine::Ref<engine::Image> m_flagImg;  // may be unset
     engine::Ref<engine::Text> m_coinTxt;   // may be unset
+    engine::Ref<engine::CanvasGroup> m_group;  // on the content; may be unset
 
 private:
     void ShowRankIcon(int rank);
 
     engine::Tween m_fadeIn;
+    engine::Tween m_alphaIn;
     float m_restX = 0.0f;  // the content's local x while it is not sliding
 };

@@ -7,6 +7,7 @@
 #include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -130,14 +131,19 @@ TEST_F(RunnerIOEndUITest, SlidesTheRowsInOneAfterAnotherAndShowsContinueAfterASe
         const int start = Frames(0.2f * static_cast<float>(i));
         Step(start - 1 - engine::Time::FrameCount());
         EXPECT_EQ(ContentX(i), restX - 500.0f) << "row " << i << " before its start";
+        EXPECT_EQ(Row(i).m_group->Alpha(), 0.0f) << "row " << i << " unseen before its start";
         EXPECT_GT(ContentX(i - 1), restX - 500.0f) << "row " << i - 1 << " after its start";
+        EXPECT_GT(Row(i - 1).m_group->Alpha(), 0.0f) << "row " << i - 1 << " fading in";
     }
     Step(Frames(1.0f) - 2 - engine::Time::FrameCount());
     EXPECT_FALSE(ContinueShown());
     Step(3);
     EXPECT_TRUE(ContinueShown());
     Step(Frames(0.8f + 0.6f) - engine::Time::FrameCount());
-    for (size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(ContentX(i), restX) << i;
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(ContentX(i), restX) << i;
+        EXPECT_EQ(Row(i).m_group->Alpha(), 1.0f) << i;
+    }
 }
 
 TEST_F(RunnerIOEndUITest, AFillDuringTheSlidesStartsThemAfreshFromTheirRestAndWaitsAFullSecond) {
