@@ -66,7 +66,9 @@ void AutoplayBot::BeforeFrame(engine::World& world) {
             if (ui) {
                 const FinishUI* finish = ui->GetUI<FinishUI>(Consts::UI::FinishUI);
                 if (!(finish && TapShownButton(world, *finish, finish->m_clickContinue.Get())))
-                    if (const RunnerIOEndUI* board = ui->FindUI<RunnerIOEndUI>(Consts::UI::RunnerIOEndUI))
+                    // A player reads the board once its rows have landed.
+                    if (const RunnerIOEndUI* board = ui->FindUI<RunnerIOEndUI>(Consts::UI::RunnerIOEndUI);
+                        board && board->RowsLanded())
                         TapShownButton(world, *board, board->m_continueBtn.Get());
             }
             break;

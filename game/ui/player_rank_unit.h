@@ -32,6 +32,7 @@ public:
     // group the content is unseen until its slide starts and fades in as it begins.
     void PlayFadeIn(float delay);
     void ShowFlagAndCoins(const engine::Sprite* flag, int32_t coins);
+    bool Sliding() const { return m_fadeIn.IsActive(); }
 
     // Set by the template.
     engine::Ref<engine::Image> m_rankImg;

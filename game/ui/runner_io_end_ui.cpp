@@ -12,6 +12,8 @@
 #include "game/ui/rivals_mgr.h"
 #include "game/util/kavo_game_utility.h"
 
+#include <algorithm>
+
 using Kavo::Singleton;
 using Kavo::Timer::BaseTimer;
 using Kavo::Timer::TimerManager;
@@ -53,6 +55,12 @@ void RunnerIOEndUI::HideContinueForAWhile() {
         if (board && board->m_continueBtn) board->m_continueBtn->GetGameObject().SetActive(true);
     });
     timers.Add(m_continueTimer);
+}
+
+bool RunnerIOEndUI::RowsLanded() const {
+    return std::none_of(m_units.begin(), m_units.end(), [](const engine::Ref<PlayerRankUnit>& row) {
+        return row && row->GetGameObject().ActiveSelf() && row->Sliding();
+    });
 }
 
 void RunnerIOEndUI::OnClickContinue() {

@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::Button> m_continueBtn;
 
     const std::vector<engine::Ref<PlayerRankUnit>>& Units() const { return m_units; }
+    // True once every shown row has slid into place.
+    bool RowsLanded() const;
 
 private:
     void HideContinueForAWhile();

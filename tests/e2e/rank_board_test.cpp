@@ -4,6 +4,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/event_listener.h"
+#include "game/core/game_event_types.h"
 #include "game/core/singleton.h"
 #include "game/data/player_data_mgr.h"
 #include "game/level/level_plan_mgr.h"
@@ -130,8 +132,15 @@ TEST_F(RankBoardTest, ThePlayersRowStandsWhereTheStoredCoinsPlaceItAndIsHighligh
     EXPECT_GT(ahead, 0);
     EXPECT_LT(ahead, 4);
 
-    // The bot's tap on continue leads on to level 6.
+    // The bot reads the board until its rows have landed, then its tap on continue leads on
+    // to level 6.
+    std::vector<bool> landedAtContinue;
+    Kavo::Event::EventListener listener;
+    listener.ListenForEvent(EGameEventTypes::ON_CLICK_RUNNER_END_UI_CONTINUE,
+                            [&](const Kavo::Event::EventData&) { landedAtContinue.push_back(ShownBoard()->RowsLanded()); });
     ASSERT_TRUE(RunUntil([] { return MainGameMgr::Instance() && MainGameMgr::Instance()->LevelNumber() == 6; }));
+    EXPECT_EQ(landedAtContinue, std::vector<bool>{true});
+    listener.Destroy();
 }
 
 }  // namespace
