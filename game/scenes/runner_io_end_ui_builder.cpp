@@ -62,6 +62,7 @@ GameObject& BuildPlayerRankUnit(World& world) {
 GameObject& BuildRunnerIOEndUI(World& world) {
     GameObject& root = Stretched(world, "RunnerIOEndUI", nullptr);
     auto& board = root.AddComponent<RunnerIOEndUI>();
+    board.m_group = &root.AddComponent<engine::CanvasGroup>();
     AddImage(Stretched(world, "Shade", &root), kShade);
 
     GameObject& title = Element(world, "Title", &root, {0, 700}, {1000, 120});
@@ -78,6 +79,7 @@ GameObject& BuildRunnerIOEndUI(World& world) {
     board.m_unit = Prototype<PlayerRankUnit>(world, kPlayerRankUnitPath, root);
 
     GameObject& next = Inactive(Element(world, "Continue", &root, {0, -700}, kButtonSize));
+    next.AddComponent<engine::CanvasGroup>();
     board.m_continueBtn = &BindClick(AddButton(world, next, "Continue"), board, &RunnerIOEndUI::OnClickContinue);
     return root;
 }

@@ -2,11 +2,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/base_timer.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_event_types.h"
 #include "game/core/singleton.h"
 #include "game/core/timer_manager.h"
+#include "game/fx/group_fade.h"
 #include "game/ui/player_name_mgr.h"
 #include "game/ui/player_rank_unit.h"
 #include "game/ui/rivals_mgr.h"
@@ -17,6 +19,11 @@
 using Kavo::Singleton;
 using Kavo::Timer::BaseTimer;
 using Kavo::Timer::TimerManager;
+
+void RunnerIOEndUI::Show() {
+    UIWindow::Show();
+    if (m_group) FadeInGroup(*m_group, kFadeTime);
+}
 
 void RunnerIOEndUI::Init(const std::vector<PlayerRankUnitData>& datas) {
     if (m_units.empty() && m_unit)
@@ -52,7 +59,12 @@ void RunnerIOEndUI::HideContinueForAWhile() {
     if (m_continueTimer) timers.Remove(m_continueTimer);
     const engine::Ref<RunnerIOEndUI> board(this);
     m_continueTimer = std::make_shared<BaseTimer>(kContinueDelay, [board](const std::any&) {
-        if (board && board->m_continueBtn) board->m_continueBtn->GetGameObject().SetActive(true);
+        if (!board || !board->m_continueBtn) return;
+        engine::GameObject& button = board->m_continueBtn->GetGameObject();
+        if (engine::CanvasGroup* group = button.GetComponent<engine::CanvasGroup>())
+            FadeInGroup(*group, kFadeTime);
+        else
+            button.SetActive(true);
     });
     timers.Add(m_continueTimer);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// RunnerIOEndUI: the rank board window at the end of a run. Up to five rows slide in one
-// after the other, 0.2 s apart; the continue button appears a second after the board is filled
-// and sends ON_CLICK_RUNNER_END_UI_CONTINUE.
+// RunnerIOEndUI: the rank board window at the end of a run. It fades in as it shows; up to five
+// rows slide in one after the other, 0.2 s apart; the continue button fades in a second after
+// the board is filled and sends ON_CLICK_RUNNER_END_UI_CONTINUE.
 
 #include "engine/core/ref.h"
 #include "game/ui/player_rank_unit_data.h"
@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Transform;
 }  // namespace engine
 
@@ -27,6 +28,9 @@ public:
     static constexpr int kRowCount = 5;
     static constexpr float kRowFadeInInterval = 0.2f;
     static constexpr float kContinueDelay = 1.0f;
+    static constexpr float kFadeTime = 0.2f;
+
+    void Show() override;
 
     // Fills the rows in list order (entries past the fifth are not shown) and hides the
     // continue button for a second. The rows are cloned on the first call and kept.
@@ -40,6 +44,7 @@ public:
     engine::Ref<PlayerRankUnit> m_unit;
     engine::Ref<engine::Transform> m_unitRoot;
     engine::Ref<engine::Button> m_continueBtn;
+    engine::Ref<engine::CanvasGroup> m_group;  // the whole board; may be unset
 
     const std::vector<engine::Ref<PlayerRankUnit>>& Units() const { return m_units; }
     // True once every shown row has slid into place.

@@ -177,6 +177,21 @@ TEST_F(RunnerIOEndUITest, StandingsShowEachRowsFlagAndCoinsBesideItsName) {
     }
 }
 
+TEST_F(RunnerIOEndUITest, TheBoardFadesInAsItShowsAndContinueFadesInAfterASecond) {
+    board->Init(Standings(5));
+    const engine::CanvasGroup& continueGroup = *board->m_continueBtn->GetGameObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_EQ(board->m_group->Alpha(), 0.0f);
+    Step(Frames(RunnerIOEndUI::kFadeTime / 2));
+    EXPECT_GT(board->m_group->Alpha(), 0.0f);
+    EXPECT_LT(board->m_group->Alpha(), 1.0f);
+    Step(Frames(1.0f) + 2 - engine::Time::FrameCount());
+    ASSERT_TRUE(ContinueShown());
+    EXPECT_EQ(board->m_group->Alpha(), 1.0f);
+    EXPECT_LT(continueGroup.Alpha(), 1.0f);
+    Step(Frames(RunnerIOEndUI::kFadeTime) + 1);
+    EXPECT_EQ(continueGroup.Alpha(), 1.0f);
+}
+
 TEST_F(RunnerIOEndUITest, ContinueSendsItsEvent) {
     ui_test::EventRecorder continues(EGameEventTypes::ON_CLICK_RUNNER_END_UI_CONTINUE);
     board->Init(Standings(3));
