@@ -195,7 +195,8 @@ TEST_F(RunnerIOEndUITest, TheBoardFadesInAsItShowsAndContinueFadesInAfterASecond
 TEST_F(RunnerIOEndUITest, ContinueSendsItsEvent) {
     ui_test::EventRecorder continues(EGameEventTypes::ON_CLICK_RUNNER_END_UI_CONTINUE);
     board->Init(Standings(3));
-    Step(Frames(1.0f) + 1);
+    // Once it has faded in: while wholly unseen it takes no tap.
+    Step(Frames(1.0f + RunnerIOEndUI::kFadeTime) + 1);
     ASSERT_TRUE(ContinueShown());
     Click(board->m_continueBtn->GetTransform());
     ASSERT_EQ(continues.payloads.size(), 1u);
