@@ -1,9 +1,6 @@
-// What a player hears: the real program plays one seeded perfect level with --sound while
-// OpenAL Soft's wave writer records the mix in real time; the recording is read back and
-// compared with the frames the game logged for its moments.
-
-#include "engine/audio/wav_header.h"
-#include "engine/audio/wav_samples.h"
+// The sound device itself, briefly: the real program plays its start screen with --sound while
+// OpenAL Soft's wave writer records the mix in real time. What is heard when, and how loud, is
+// checked frame by frame through the loopback device in tests/sound.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -27,7 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRate = 44100;  // the recording is read back at the clips' rate, in mono
 constexpr double kFrameTime = 1.0 / 60.0;
-constexpr double kOnsetTolerance = 0.1;
 
 struct Moment {
     std::string kind;  // "Music", "Pickup", "Result"
@@ -62,7 +58,7 @@ std::vector<Moment> MomentsIn(const std::string& log) {
     return moments;
 }
 
-// One level of the program, recorded into `folder`; muted runs start with the sound switch
+// Four seconds of the program, recorded into `folder`; muted runs start with the sound switch
 // stored off.
 Recording Record(const fs::path& folder, bool soundOn) {
     fs::remove_all(folder);
@@ -71,7 +67,7 @@ Recording Record(const fs::path& folder, bool soundOn) {
     const fs::path wav = folder / "heard.wav";
     std::ofstream(folder / "alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
     const std::string command = "ALSOFT_CONF='" + (folder / "alsoft.conf").string() + "' '" + COOKING_BINARY +
-                                "' --headless --sound --autoplay=perfect --levels 1 --seed 1 --data-dir '" +
+                                "' --headless --sound --autoplay=perfect --frames 240 --seed 1 --data-dir '" +
                                 (folder / "data").string() + "' >/dev/null 2>'" + (folder / "errors.txt").string() + "'";
     Recording recording;
     const int raw = std::system(command.c_str());
@@ -91,47 +87,12 @@ Recording Record(const fs::path& folder, bool soundOn) {
     return recording;
 }
 
-std::vector<float> Clip(const std::string& name) {
-    const fs::path file = fs::path(COOKING_TEST_ASSETS) / "SFX" / (name + ".wav");
-    const auto info = engine::ReadWavInfo(file);
-    const auto samples = engine::ReadWavSamples(file, std::get<engine::WavInfo>(info));
-    return std::get<std::vector<float>>(samples);
-}
-
 double Rms(const std::vector<float>& samples, double from, double to) {
     const size_t first = static_cast<size_t>(from * kRate);
     const size_t last = std::min(samples.size(), static_cast<size_t>(to * kRate));
     double sum = 0.0;
     for (size_t i = first; i < last; ++i) sum += samples[i] * samples[i];
     return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0.0;
-}
-
-struct Match {
-    double seconds = 0.0;      // where the clip begins in the recording
-    double similarity = 0.0;   // normalised cross-correlation, 1 for the clip alone
-};
-
-// Where the clip's first 0.3 s begin best within `around` ± the tolerance.
-Match FindClip(const std::vector<float>& samples, const std::vector<float>& clip, double around) {
-    const size_t length = std::min(clip.size(), static_cast<size_t>(0.3 * kRate));
-    double clipEnergy = 0.0;
-    for (size_t i = 0; i < length; ++i) clipEnergy += clip[i] * clip[i];
-    const long from = std::lround((around - kOnsetTolerance) * kRate);
-    const long to = std::lround((around + kOnsetTolerance) * kRate);
-    Match best;
-    for (long start = std::max(0L, from); start <= to && start + static_cast<long>(length) <= static_cast<long>(samples.size());
-         ++start) {
-        double dot = 0.0;
-        double energy = 0.0;
-        for (size_t i = 0; i < length; ++i) {
-            const double heard = samples[static_cast<size_t>(start) + i];
-            dot += heard * clip[i];
-            energy += heard * heard;
-        }
-        const double similarity = energy > 0.0 ? dot / std::sqrt(energy * clipEnergy) : 0.0;
-        if (similarity > best.similarity) best = {static_cast<double>(start) / kRate, similarity};
-    }
-    return best;
 }
 
 std::vector<Moment> Of(const std::vector<Moment>& moments, const std::string& kind) {
@@ -141,9 +102,9 @@ std::vector<Moment> Of(const std::vector<Moment>& moments, const std::string& ki
     return found;
 }
 
-TEST(SoundOutputTest, APerfectLevelSoundsItsMomentsOnTheirFramesAndAMutedOneIsSilent) {
+TEST(SoundDeviceTest, TheStartScreensMusicReachesTheDeviceAndAMutedRunWritesSilence) {
     const fs::path root = fs::temp_directory_path() / ("cooking_sound_" + std::to_string(::getpid()));
-    // Both levels play at once: each takes its real time.
+    // Both runs play at once: each takes its real time.
     auto mutedRun = std::async(std::launch::async, [&root] { return Record(root / "muted", false); });
     const Recording heard = Record(root / "heard", true);
     const Recording muted = mutedRun.get();
@@ -151,39 +112,21 @@ TEST(SoundOutputTest, APerfectLevelSoundsItsMomentsOnTheirFramesAndAMutedOneIsSi
     ASSERT_EQ(heard.status, 0) << heard.errors;
     ASSERT_FALSE(heard.samples.empty()) << "nothing was recorded";
     const std::vector<Moment> music = Of(heard.moments, "Music");
-    const std::vector<Moment> pickups = Of(heard.moments, "Pickup");
-    const std::vector<Moment> results = Of(heard.moments, "Result");
-    ASSERT_GE(music.size(), 2u) << heard.errors;
-    ASSERT_EQ(music.front().clip, "bgm_menu");
-    ASSERT_FALSE(pickups.empty()) << heard.errors;
-    ASSERT_EQ(results.size(), 1u) << heard.errors;
+    ASSERT_FALSE(music.empty()) << heard.errors;
+    EXPECT_EQ(music.front().clip, "bgm_menu");
+    // Past its half-second fade-in the menu's music is heard. Whether every moment lands on its
+    // frame is the loopback tests' to say: a busy machine may starve a real device for a while.
+    const double from = music.front().Seconds() + 0.5;
+    ASSERT_GT(heard.Length(), from + 0.5);
+    EXPECT_GT(Rms(heard.samples, from, heard.Length()), 0.01);
 
-    // Music from the start screen on: the menu track has faded in after half a second, and no
-    // quarter of a second after that is silent, across the change to the kitchen loop.
-    for (double at = music.front().Seconds() + 0.5; at + 0.25 < heard.Length() - 0.1; at += 0.25) {
-        SCOPED_TRACE(at);
-        EXPECT_GT(Rms(heard.samples, at, at + 0.25), 0.01);
-    }
-
-    // The win sound follows the result, after the last pickup.
-    const Moment& result = results.front();
-    EXPECT_EQ(result.clip, "sfx_win");
-    EXPECT_GT(result.frame, pickups.back().frame);
-    const Match win = FindClip(heard.samples, Clip("sfx_win"), result.Seconds());
-    std::cout << "result at frame " << result.frame << " (" << result.Seconds() << " s): win heard from "
-              << win.seconds << " s, similarity " << win.similarity << "\n";
-    EXPECT_GT(win.similarity, 0.5);
-    EXPECT_NEAR(win.seconds, result.Seconds(), kOnsetTolerance);
-
-    // The same level with the sound switched off plays every moment and writes silence.
     ASSERT_EQ(muted.status, 0) << muted.errors;
-    EXPECT_EQ(Of(muted.moments, "Pickup").size(), pickups.size());
-    EXPECT_GT(muted.Length(), 5.0);
+    EXPECT_GT(muted.Length(), 1.0);
     EXPECT_NE(muted.stat.find("Maximum amplitude:     0.000000"), std::string::npos) << muted.stat;
     fs::remove_all(root);
 }
 
-TEST(SoundOutputTest, WithoutASoundDeviceTheGameWarnsOnceAndPlaysOnSilently) {
+TEST(SoundDeviceTest, WithoutASoundDeviceTheGameWarnsOnceAndPlaysOnSilently) {
     const fs::path data = fs::temp_directory_path() / ("cooking_no_sound_" + std::to_string(::getpid()));
     const fs::path errors = data / "errors.txt";
     fs::create_directories(data);
