@@ -5,10 +5,8 @@
 // apart and only has to stay wholly in view. Pictures at both walls are kept in key-moments/.
 
 #include "app/autoplay_bot.h"
-#include "app/window_run.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
-#include "engine/platform/letterbox.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_encoder.h"
 #include "engine/render/renderer.h"
@@ -17,7 +15,7 @@
 #include "game/level/player_controller.h"
 #include "game/scenes/main_game_scene.h"
 #include "game/ui/player_name_ui.h"
-#include "tests/app/window_session_fixture.h"
+#include "tests/app/drawn_session_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,23 +46,13 @@ struct Columns {
     bool Empty() const { return right < left; }
 };
 
-class ChefInViewTest : public WindowSessionFixture {
+class ChefInViewTest : public DrawnSessionFixture {
 protected:
     void SetUp() override {
-        StartSession(kWidth, kHeight, {"--fixed-step", "--seed", "7"});
+        StartDrawnSession(kWidth, kHeight);
         ASSERT_FALSE(HasFatalFailure());
-        engine::World& world = session->GetWorld();
-        world.GetInput().SetScreen(WindowRun::kScreenWidth, WindowRun::kScreenHeight, world.GetInput().Dpi());
-        viewport = engine::Letterbox({WindowRun::kScreenWidth, WindowRun::kScreenHeight}, window->DrawableSize()).Viewport();
         ASSERT_EQ(viewport.width, kWidth);
-        renderer.emplace();
     }
-    void TearDown() override {
-        renderer.reset();
-        WindowSessionFixture::TearDown();
-    }
-
-    engine::World& World() { return session->GetWorld(); }
 
     // The chef's meshes and pictures (its stack too), and apart from them its name tag's.
     struct Parts {
@@ -117,9 +105,7 @@ protected:
     }
 
     static constexpr int kChanged = 6;
-    std::optional<engine::Renderer> renderer;
     std::optional<engine::Texture2D> drawn;
-    engine::RectInt viewport;
 };
 
 bool InState(GameState state) {

@@ -6,9 +6,7 @@
 // again with it hidden.
 
 #include "app/autoplay_bot.h"
-#include "app/window_run.h"
 #include "engine/input/input.h"
-#include "engine/platform/letterbox.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_encoder.h"
@@ -38,7 +36,7 @@
 #include "game/ui/finish_ui.h"
 #include "game/ui/main_hud.h"
 #include "game/ui/ui_mgr.h"
-#include "tests/app/window_session_fixture.h"
+#include "tests/app/drawn_session_fixture.h"
 #include "tests/support/frames.h"
 
 #include <gtest/gtest.h>
@@ -135,25 +133,20 @@ float MiddleLuminance(const engine::Texture2D& picture, const Footprint& box) {
     return static_cast<float>(sum / std::max(pixels, 1));
 }
 
-class KeyMomentsTest : public WindowSessionFixture {
+FinishUI* ShownFinishWindow() {
+    UIMgr* ui = UIMgr::Instance();
+    FinishUI* finish = ui ? ui->GetUI<FinishUI>(Consts::UI::FinishUI) : nullptr;
+    return finish && finish->Actived() ? finish : nullptr;
+}
+
+class KeyMomentsTest : public DrawnSessionFixture {
 protected:
     void SetUp() override {
-        StartSession(kWidth, kHeight, {"--fixed-step", "--seed", "7"});
+        StartDrawnSession(kWidth, kHeight);
         ASSERT_FALSE(HasFatalFailure());
-        engine::World& world = session->GetWorld();
-        world.GetInput().SetScreen(WindowRun::kScreenWidth, WindowRun::kScreenHeight, world.GetInput().Dpi());
-        const engine::Letterbox letterbox({WindowRun::kScreenWidth, WindowRun::kScreenHeight}, window->DrawableSize());
-        viewport = letterbox.Viewport();
         ASSERT_EQ(viewport.width, kWidth);
         ASSERT_EQ(viewport.height, kHeight);
-        renderer.emplace();
     }
-    void TearDown() override {
-        renderer.reset();
-        WindowSessionFixture::TearDown();
-    }
-
-    engine::World& World() { return session->GetWorld(); }
 
     // Steps undrawn frames, the bot playing unless held, until `reached` says so.
     void StepUntil(const std::function<bool()>& reached, const char* moment) {
@@ -163,6 +156,18 @@ protected:
             ASSERT_TRUE(session->StepFrame(World().Config().deltaTime)) << "the run ended before " << moment;
         }
         FAIL() << moment << " was not reached within " << kFrameBudget << " frames";
+    }
+
+    // Steps until the finish window shows the level's whole reward, the bot held there.
+    FinishUI* StepUntilTheFinishWindowHasCounted() {
+        FinishUI* finish = nullptr;
+        StepUntil([&] {
+            finish = ShownFinishWindow();
+            holdBot = finish != nullptr;
+            return finish && finish->m_coinTxt->GetText() ==
+                                 std::to_string(MainGameMgr::Instance()->m_finalResultScene->RewardCoins());
+        }, "the finish window's count");
+        return finish;
     }
 
     // Draws the frame as the window does and keeps it as key-moments/<name>.png.
@@ -225,9 +230,7 @@ protected:
 
     AutoplayBot bot{AutoplayMode::Perfect, 7};
     bool holdBot = false;  // the player looks before tapping on
-    std::optional<engine::Renderer> renderer;
     std::optional<engine::Texture2D> drawn;  // the last frame drawn
-    engine::RectInt viewport;
 };
 
 std::ostream& operator<<(std::ostream& out, const Footprint& footprint) {
@@ -267,12 +270,6 @@ float Difference(const engine::Texture2D& picture, const Footprint& a, const Foo
 bool InState(GameState state) {
     const MainGameMgr* game = MainGameMgr::Instance();
     return game && game->State() == state;
-}
-
-FinishUI* ShownFinishWindow() {
-    UIMgr* ui = UIMgr::Instance();
-    FinishUI* finish = ui ? ui->GetUI<FinishUI>(Consts::UI::FinishUI) : nullptr;
-    return finish && finish->Actived() ? finish : nullptr;
 }
 
 TEST_F(KeyMomentsTest, TheBootLogoStandsOutInTheMiddleOfAPlainBackground) {
@@ -537,13 +534,7 @@ TEST_F(KeyMomentsTest, OnTheWayToTheResultTheViewRisesOverTheChefAndTheStageEase
 
 TEST_F(KeyMomentsTest, TheFinishWindowShowsItsCountedCoins) {
     // The player looks at the window until its count is done.
-    FinishUI* finish = nullptr;
-    StepUntil([&] {
-        finish = ShownFinishWindow();
-        holdBot = finish != nullptr;
-        return finish && finish->m_coinTxt->GetText() ==
-                             std::to_string(MainGameMgr::Instance()->m_finalResultScene->m_winCoins);
-    }, "the finish window's count");
+    FinishUI* finish = StepUntilTheFinishWindowHasCounted();
     ASSERT_FALSE(HasFatalFailure());
     Draw("finish-window");
     const Footprint panel = Covered({&finish->m_winBg->GetGameObject()});
@@ -664,13 +655,7 @@ TEST_F(KeyMomentsTest, AWrongPickupFlashesTheEdgesAndStacksAsATomatoTileWithItsM
 // The dim lies under the coin counters: the HUD's and the window's show as bright with it as
 // without it, while the panel shows and while the coins fly.
 TEST_F(KeyMomentsTest, TheCoinCountersShowAboveTheDim) {
-    FinishUI* finish = nullptr;
-    StepUntil([&] {
-        finish = ShownFinishWindow();
-        holdBot = finish != nullptr;
-        return finish && finish->m_coinTxt->GetText() ==
-                             std::to_string(MainGameMgr::Instance()->m_finalResultScene->m_winCoins);
-    }, "the finish window's count");
+    FinishUI* finish = StepUntilTheFinishWindowHasCounted();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(finish->m_shade->Color().w, 0.3f);
     const MainHUD* hud = UIMgr::Instance()->GetUI<MainHUD>(Consts::UI::MainHUD);
