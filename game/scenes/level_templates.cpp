@@ -27,13 +27,14 @@ using namespace mesh_builders;
 // the frame, and the name spans a little past the card, as large as the longest ingredient's
 // word allows, so that it reads on a phone half way from the pair before.
 constexpr float kCardScale = 0.01f;
-// Its top stays below the chef's name tag, which a taken card passes in front of.
-constexpr glm::vec3 kCardCentre{0.0f, 1.15f, 0.0f};
-constexpr glm::vec2 kCardSize{200, 170};
-constexpr glm::vec2 kIconAt{0, 40};
+// Its top stays below the chef's name tag, which a taken card passes in front of, and its foot
+// clears the track.
+constexpr glm::vec3 kCardCentre{0.0f, 1.115f, 0.0f};
+constexpr glm::vec2 kCardSize{230, 182};
+constexpr glm::vec2 kIconAt{0, 46};
 constexpr float kIconSize = 88;
-// Room for a name of two lines under the icon, the second reaching below the card.
-constexpr glm::vec2 kNameAt{0, -46};
+// Room on the card for a name of two lines under the icon.
+constexpr glm::vec2 kNameAt{0, -44};
 constexpr glm::vec2 kNameSize{240, 96};
 constexpr int kNameFontSize = 44;
 // The white rim around the coloured face, in metres.

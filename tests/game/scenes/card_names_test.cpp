@@ -1,7 +1,7 @@
 // The pickups' names read on a phone: by the time the runner is half way from one door pair to
 // the next, the next pair's names stand at least 12 CSS pixels tall on a common phone page (390
 // CSS pixels wide: 1080 / 390 pixels of the screen to a CSS pixel), and every ingredient's name
-// fits the room under its card's icon.
+// fits the room under its card's icon, on the card.
 
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
@@ -25,6 +25,8 @@ namespace {
 
 constexpr float kScreenPixelsPerCssPixel = 1080.0f / 390.0f;
 constexpr float kReadableCssPixels = 12.0f;
+// The white rim around a card's face, in the card's units.
+constexpr float kCardRim = 7.0f;
 
 class CardNamesTest : public LevelWorldTest {
 protected:
@@ -72,7 +74,7 @@ TEST_F(CardNamesTest, TheNextPairsNamesReadAtTwelveCssPixelsOnAPhoneHalfWayToIt)
     }
 }
 
-TEST_F(CardNamesTest, EveryIngredientsNameFitsItsCard) {
+TEST_F(CardNamesTest, EveryIngredientsNameFitsItsBoxOnItsCard) {
     const IngredientItem* item = world->FindObjectOfType<IngredientItem>();
     ASSERT_NE(item, nullptr);
     const engine::Text& label = *item->m_ingredientName;
@@ -97,15 +99,19 @@ TEST_F(CardNamesTest, EveryIngredientsNameFitsItsCard) {
         request.rectSize = rect.Size();
         layout.LayOut(request, fonts, glyphs);
         ASSERT_FALSE(glyphs.empty());
-        const glm::vec2 rectMax = rect.RectMin() + rect.Size();
+        // The card is the name's parent, centred on its origin; the name may reach onto its rim.
+        const glm::vec2 nameAt = glm::vec2(rect.LocalPosition());
+        const glm::vec2 cardHalf = rect.ParentSize() / 2.0f + kCardRim;
+        const glm::vec2 lowest = glm::max(rect.RectMin(), -cardHalf - nameAt);
+        const glm::vec2 highest = glm::min(rect.RectMax(), cardHalf - nameAt);
         for (const engine::LaidGlyph& glyph : glyphs) {
             ASSERT_NE(glyph.atlas, nullptr);
             // A distance-field glyph's quad reaches past its ink by the field's spread.
             const float spread = glyph.atlas->Spread() * glyph.texel;
-            EXPECT_GE(glyph.min.x + spread, rect.RectMin().x);
-            EXPECT_LE(glyph.max.x - spread, rectMax.x);
-            EXPECT_GE(glyph.min.y + spread, rect.RectMin().y);
-            EXPECT_LE(glyph.max.y - spread, rectMax.y);
+            EXPECT_GE(glyph.min.x + spread, lowest.x);
+            EXPECT_LE(glyph.max.x - spread, highest.x);
+            EXPECT_GE(glyph.min.y + spread, lowest.y);
+            EXPECT_LE(glyph.max.y - spread, highest.y);
         }
     }
 }
