@@ -22,7 +22,8 @@ using engine::GameObject;
 using engine::World;
 using namespace ui_builders;
 
-constexpr glm::vec4 kRivalRow = palette::kPanel;
+// Opaque, so the dish and the judge behind the board never show through a row.
+constexpr glm::vec4 kRivalRow = palette::kWhite;
 constexpr glm::vec4 kPlayerRow = palette::kGold;
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 
