@@ -69,6 +69,16 @@ GameObject& BuildFinishUI(World& world) {
     finish.m_shadeAlpha = kShade.w;
     finish.m_fadeTime = kMainGameTuning.finishFadeTime;
 
+    // The window's counter draws under the panels, so a panel's drop that overshoots passes over it.
+    GameObject& coinGroup = Element(world, "CoinGroup", &root, kCoinsAt, {420, 110});
+    auto& group = coinGroup.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    AddImage(coinGroup, kWhite, 60.0f);  // opaque over the dim, as the HUD's
+    AddLabel(Element(world, "CoinIcon", &coinGroup, {-120, 0}, {100, 100}), "🪙", 76, kWhite);
+    finish.m_coinTxt = &AddLabel<engine::RichText>(Element(world, "CoinTxt", &coinGroup, {50, 0}, {220, 100}), "0",
+                                                   68, kInk);
+    finish.m_coinGroup = &group;
+
     const ResultPanel win = AddResultPanel(world, root, "WinBg", kPanel, palette::kWin, "Level Complete!", "You cooked");
     // Party poppers either side of the win's title, shown as the panel lands and gone with it.
     GameObject& effect = Inactive(Element(world, "VictoryEffect", win.panel, kTitleAt, {900, 120}));
@@ -84,15 +94,6 @@ GameObject& BuildFinishUI(World& world) {
     finish.m_resultDishName = win.dishName;
     finish.m_loseBg = &lose.panel->GetTransform();
     finish.m_loseDishName = lose.dishName;
-
-    GameObject& coinGroup = Element(world, "CoinGroup", &root, kCoinsAt, {420, 110});
-    auto& group = coinGroup.AddComponent<engine::CanvasGroup>();
-    group.SetAlpha(0.0f);
-    AddImage(coinGroup, kWhite, 60.0f);  // opaque over the dim, as the HUD's
-    AddLabel(Element(world, "CoinIcon", &coinGroup, {-120, 0}, {100, 100}), "🪙", 76, kWhite);
-    finish.m_coinTxt = &AddLabel<engine::RichText>(Element(world, "CoinTxt", &coinGroup, {50, 0}, {220, 100}), "0",
-                                                   68, kInk);
-    finish.m_coinGroup = &group;
 
     // The coins draw above the dim and the panels.
     finish.m_moneyAnim = &AddMoneyAnim(world, root, kBurstAt);
