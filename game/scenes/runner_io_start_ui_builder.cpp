@@ -6,10 +6,12 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/data/player_data_mgr.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/ui/runner_io_start_ui.h"
 
 #include <glm/glm.hpp>
@@ -30,6 +32,9 @@ constexpr int kNameCharacterLimit = 12;
 GameObject& BuildRunnerIOStartUI(World& world) {
     GameObject& root = Stretched(world, "RunnerIOStartUI", nullptr);
     auto& panel = root.AddComponent<RunnerIOStartUI>();
+    // It fades away with the start screen.
+    panel.m_group = &root.AddComponent<engine::CanvasGroup>();
+    panel.m_fadeTime = kMainGameTuning.startScreenFadeTime;
     // A card over the track, clear of the recipe's name above and of the slide hint below; the
     // rest of the screen still starts the run.
     constexpr float kCardY = 190.0f;

@@ -12,7 +12,7 @@
 
 RunnerIOStartUI* NameEntryFlow::OpenEntry() const {
     RunnerIOStartUI* entry = m_entry.Get();
-    return entry && entry->GetGameObject().ActiveSelf() ? entry : nullptr;
+    return m_open && entry && entry->GetGameObject().ActiveSelf() ? entry : nullptr;
 }
 
 void NameEntryFlow::Awake() {
@@ -43,7 +43,7 @@ void NameEntryFlow::Close(bool startRun) {
     entry->OnChangeName();
     PlayerDataMgr& playerData = Kavo::Singleton<PlayerDataMgr>::Instance();
     if (!playerData.HasName()) playerData.SetName(playerData.Name());
-    entry->GetGameObject().SetActive(false);
+    entry->Close();
     if (!startRun) return;
     UIMgr* ui = UIMgr::Instance();
     if (CommonStartUI* start = ui ? ui->GetUI<CommonStartUI>(Consts::UI::CommonStartUI) : nullptr;

@@ -2,11 +2,13 @@
 
 #include "engine/core/compose_accents.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_event_types.h"
 #include "game/core/singleton.h"
 #include "game/data/player_data_mgr.h"
+#include "game/fx/group_fade.h"
 
 #include <string>
 
@@ -23,5 +25,13 @@ void RunnerIOStartUI::OnChangeName() {
 
 void RunnerIOStartUI::OnClickStart() {
     Singleton<Kavo::Event::EventManager>::Instance().SendEvent(EGameEventTypes::ON_CLICK_RUNNER_START_UI_START);
-    GetGameObject().SetActive(false);
+    Close();
+}
+
+void RunnerIOStartUI::Close() {
+    engine::CanvasGroup* group = m_group.Get();
+    if (group && m_fadeTime > 0.0f && GetGameObject().ActiveInHierarchy())
+        FadeOutGroup(*group, m_fadeTime);
+    else
+        GetGameObject().SetActive(false);
 }

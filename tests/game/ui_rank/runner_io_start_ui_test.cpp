@@ -1,11 +1,13 @@
 // The name-entry panel: it opens with the stored name, stores an edited one once per edit,
-// and its start button sends its event and closes the panel.
+// and its start button sends its event and fades the panel away.
 
 #include "rank_test_world.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/game_event_types.h"
+#include "game/scenes/main_game_tuning.h"
 #include "game/ui/runner_io_start_ui.h"
 
 #include <gtest/gtest.h>
@@ -76,13 +78,23 @@ TEST_F(RunnerIOStartUITest, ANameTypedWithSeparateAccentsIsKeptComposed) {
     EXPECT_EQ(nameChanges.payloads.size(), 1u);
 }
 
-TEST_F(RunnerIOStartUITest, StartSendsItsEventAndClosesThePanel) {
+// The panel fades away with the start screen, taking no second tap on the way.
+TEST_F(RunnerIOStartUITest, StartSendsItsEventOnceAndThePanelFadesAway) {
     OpenPanel();
     const engine::Transform* start = panel->GetTransform().Find("Start");
     ASSERT_NE(start, nullptr);
+    ASSERT_NE(panel->m_group, nullptr);
     Click(*start);
     ASSERT_EQ(starts.payloads.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(starts.payloads[0]));
+    Step();
+    const float fading = panel->m_group->Alpha();
+    EXPECT_GT(fading, 0.0f);
+    EXPECT_LT(fading, 1.0f);
+    Click(*start);
+    EXPECT_EQ(starts.payloads.size(), 1u);
+    EXPECT_LT(panel->m_group->Alpha(), fading);
+    Step(static_cast<int>(kMainGameTuning.startScreenFadeTime * 60.0f) + 1);
     EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
 }
 
