@@ -65,6 +65,12 @@ bool WindowRun::Frame() {
     HandOverPicture();
     m_surface.Present();
     m_renderer->FrameShown();
+    if (!m_firstFrameShown) {
+        // Drawn to the last pixel, so that the line tells when the game first showed itself.
+        m_renderer->Finish();
+        engine::Log::Info(kFirstFrameShown);
+        m_firstFrameShown = true;
+    }
     if (!m_surface.PresentWaited()) m_clock.Pace(m_surface.RefreshPeriod());
     return goesOn;
 }

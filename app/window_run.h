@@ -23,6 +23,8 @@ public:
     // The game's logical screen, whatever the window's size.
     static constexpr int kScreenWidth = 1080;
     static constexpr int kScreenHeight = 1920;
+    // The log's line once the first frame is drawn and shown.
+    static constexpr const char* kFirstFrameShown = "The first frame is shown";
 
     WindowRun(GameSession& session, engine::DrawSurface& surface, engine::PlatformEvents& events,
               const CommandLine& options);
@@ -64,4 +66,5 @@ private:
     FrameCapture m_capture;
     std::optional<engine::Renderer> m_renderer;
     float m_fallbackDpi;
+    bool m_firstFrameShown = false;
 };

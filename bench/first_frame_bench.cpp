@@ -1,8 +1,13 @@
 // From exec to the first frame shown, offscreen (Mesa's software GL without a display): the game
-// (`--frames 1`, its boot logo) beside a bare window that shows one cleared frame through the
-// same window and renderer, each a fresh process. The counter is the median wall time of the
-// runs in milliseconds; the ratio of the two is the game's own start-up cost.
+// (its boot logo) beside a bare window that shows one cleared frame through the same window and
+// renderer, each a fresh process. Both sides end at the same point: their first frame drawn to
+// the last pixel and shown, when they write "The first frame is shown" to standard error; what
+// follows (the game's exit saving its preferences and taking down its world) is not counted.
+// The two run in turn, so that the machine's load moves both alike. The counters are medians of
+// the runs in milliseconds, their ratio (the game's own start-up cost), the game's exec to exit
+// beside them, and the machine's load average over the last minute before and after.
 
+#include "app/window_run.h"
 #include "engine/core/world.h"
 #include "engine/platform/gl_window.h"
 #include "engine/render/renderer.h"
@@ -10,10 +15,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -22,11 +32,13 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* kBareFlag = "--bare-first-frame";
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-// The reference: a window, a renderer and one cleared frame shown.
+// The reference: a window, a renderer and one cleared frame, shown as the game shows its first.
 int ShowBareFrame() {
     std::string error;
     auto window = engine::GlWindow::Open({.title = "first frame", .width = kWidth, .height = kHeight, .vsync = false}, error);
@@ -35,57 +47,101 @@ int ShowBareFrame() {
     engine::Renderer renderer;
     renderer.RenderFrame(world, {0, 0, kWidth, kHeight});
     window->Present();
+    renderer.FrameShown();
+    renderer.Finish();
+    std::fprintf(stderr, "[info] %s\n", WindowRun::kFirstFrameShown);
     return 0;
 }
 
-// Wall time of one run of the program with its arguments, in milliseconds; negative when it
-// failed.
-double TimeRun(const std::vector<std::string>& command) {
-    const auto start = std::chrono::steady_clock::now();
+struct Run {
+    double shownMs = 0;
+    double exitMs = 0;
+};
+
+double Since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// One run of the program with its arguments: the time to the first-frame line on its standard
+// error and to its exit; nothing when it failed or never wrote the line.
+std::optional<Run> TimeRun(const std::vector<std::string>& command) {
+    int errors[2];
+    if (pipe(errors) != 0) return std::nullopt;
+    const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
         // The runs' own output would bury the table.
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
+        dup2(errors[1], STDERR_FILENO);
+        close(errors[0]);
         std::vector<char*> argv;
         for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
     }
+    close(errors[1]);
+    const std::string_view mark = WindowRun::kFirstFrameShown;
+    std::string said;
+    std::optional<double> shown;
+    char buffer[4096];
+    for (ssize_t got; (got = read(errors[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        // The line may arrive in pieces: only what could end a new mark is searched.
+        const size_t from = said.size() > mark.size() ? said.size() - mark.size() : 0;
+        said.append(buffer, static_cast<size_t>(got));
+        if (!shown && said.find(mark, from) != std::string::npos) shown = Since(start);
+    }
+    close(errors[0]);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !shown)
+        return std::nullopt;
+    return Run{*shown, Since(start)};
 }
 
-void MeasureRuns(benchmark::State& state, const std::vector<std::string>& command) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const double ms = TimeRun(command);
-        if (ms < 0) {
-            state.SkipWithError("the run failed");
-            return;
-        }
-        milliseconds.push_back(ms);
-    }
-    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
 }
 
 std::string g_self;
 
-void BM_BareWindowFirstFrame(benchmark::State& state) { MeasureRuns(state, {g_self, kBareFlag}); }
-BENCHMARK(BM_BareWindowFirstFrame)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_GameFirstFrame(benchmark::State& state) {
+void BM_FirstFrameShown(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("cooking_first_frame_" + std::to_string(getpid()));
-    MeasureRuns(state, {COOKING_BINARY, "--frames", "1", "--fixed-step", "--window",
-                        std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir", data.string()});
+    const std::vector<std::string> bare{g_self, kBareFlag};
+    const std::vector<std::string> game{COOKING_BINARY, "--frames", "1", "--fixed-step", "--window",
+                                        std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir", data.string()};
+    state.counters["load_before"] = LoadAverage();
+    std::vector<double> bareShown, gameShown, gameExit;
+    for (auto _ : state) {
+        const std::optional<Run> reference = TimeRun(bare);
+        const std::optional<Run> played = TimeRun(game);
+        if (!reference || !played) {
+            state.SkipWithError("a run failed or never showed its first frame");
+            break;
+        }
+        bareShown.push_back(reference->shownMs);
+        gameShown.push_back(played->shownMs);
+        gameExit.push_back(played->exitMs);
+    }
     std::filesystem::remove_all(data);
+    if (gameShown.empty()) return;
+    state.counters["bare_ms"] = Median(bareShown);
+    state.counters["game_ms"] = Median(gameShown);
+    state.counters["ratio"] = Median(gameShown) / Median(bareShown);
+    state.counters["game_exit_ms"] = Median(gameExit);
+    state.counters["load_after"] = LoadAverage();
 }
-BENCHMARK(BM_GameFirstFrame)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstFrameShown)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

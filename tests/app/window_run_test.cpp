@@ -83,6 +83,16 @@ TEST_F(WindowRunTest, NoMoreThanTheFrameJustShownIsLeftForTheDriverToFinish) {
     }
 }
 
+TEST_F(WindowRunTest, TheLogSaysOnceWhenTheFirstFrameIsDrawnAndShown) {
+    // The start-up benchmark times the game to this line.
+    engine::LogCapture log;
+    ASSERT_TRUE(run->Frame());
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, WindowRun::kFirstFrameShown), 1);
+    EXPECT_EQ(run->FramesInFlight(), 0) << "the line comes once the frame is drawn";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(run->Frame());
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, WindowRun::kFirstFrameShown), 1);
+}
+
 TEST_F(WindowRunTest, AShaderTheDriverRejectsEndsTheRunWithTheDriversMessageAndStatusOne) {
     run.reset();
     engine::SetShaderSourceEdit([](std::string_view program, std::string& source) {
