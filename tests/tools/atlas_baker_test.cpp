@@ -3,6 +3,7 @@
 #include "tests/game/util_screenshot/screenshot_files.h"
 #include "tests/support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,44 @@ TEST_F(AtlasBakerTest, SpritesAreBakedAtTheirSizesAndThoseWithoutAPictureAreLeft
     EXPECT_FALSE(layout["sprites"].contains("plain"));
     EXPECT_FALSE(layout["sprites"].contains("unknown"));
     EXPECT_TRUE(fs::exists(root / "out/Flags.png"));
+}
+
+TEST_F(AtlasBakerTest, APageIsOnlyAsLargeAsItsSpritesNeedWithAGapAroundEach) {
+    // A power-of-two page would leave half of this one empty: every byte of it is decoded and
+    // uploaded at the start.
+    constexpr int kGap = 2;
+    std::string sprites;
+    for (int i = 0; i < 30; ++i) {
+        const bool large = i < 20;
+        sprites += fmt::format(R"({0}{{"name":"s{1}","width":{2},"height":{3},"emoji":"{4}"}})", i ? "," : "", i,
+                               large ? 128 : 64, large ? 128 : 48, large ? "🍅" : "🇯🇵");
+    }
+    Write(root / "Many.json", R"({"name":"Many","sprites":[)" + sprites + "]}");
+    const Outcome outcome =
+        Bake("sprites " + Quoted(COOKING_EMOJI_FONT) + " " + Quoted(root / "Many.json") + " " + Quoted(root / "out/Many"));
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const nlohmann::json layout = Read(root / "out/Many.json");
+    const int width = layout["width"], height = layout["height"];
+    EXPECT_EQ(width % 16, 0);
+    EXPECT_EQ(height % 16, 0);
+    std::vector<std::array<int, 4>> rects;
+    long long covered = 0;
+    for (const auto& [name, rect] : layout["sprites"].items()) {
+        const std::array<int, 4> r{rect[0], rect[1], rect[2], rect[3]};
+        EXPECT_GE(r[0], kGap) << name;
+        EXPECT_GE(r[1], kGap) << name;
+        EXPECT_LE(r[0] + r[2] + kGap, width) << name;
+        EXPECT_LE(r[1] + r[3] + kGap, height) << name;
+        for (const auto& other : rects) {
+            const bool apart = r[0] >= other[0] + other[2] + kGap || other[0] >= r[0] + r[2] + kGap ||
+                               r[1] >= other[1] + other[3] + kGap || other[1] >= r[1] + r[3] + kGap;
+            EXPECT_TRUE(apart) << name << " lies within the gap of another sprite";
+        }
+        rects.push_back(r);
+        covered += static_cast<long long>(r[2] + kGap) * (r[3] + kGap);
+    }
+    ASSERT_EQ(rects.size(), 30u);
+    EXPECT_LE(static_cast<double>(width) * height, 1.2 * static_cast<double>(covered)) << width << " x " << height;
 }
 
 TEST_F(AtlasBakerTest, ABrokenManifestOrFontStopsTheBuildNamingIt) {

@@ -1,6 +1,8 @@
 #pragma once
-// Shelf packing: places rectangles in rows on the smallest power-of-two page that holds them,
-// tallest first, with a gap around each so that filtering never bleeds between neighbours.
+// Shelf packing: places rectangles in rows, tallest first, with a gap around each so that
+// filtering never bleeds between neighbours, on the page of least area that holds them (the
+// squarer of two alike). Each side is a multiple of 16, so that the first four smaller levels of
+// the page halve it exactly.
 
 #include <glm/glm.hpp>
 
@@ -11,5 +13,5 @@ struct PackedPage {
     std::vector<glm::ivec2> positions;  // top-left corners, in the order of the sizes given
 };
 
-// A zero page size when they do not fit on an 8192 x 8192 page.
+// A zero page size when they do not fit on a page of 4096 x 4096, which every phone draws.
 PackedPage PackShelves(const std::vector<glm::ivec2>& sizes, int gap);
