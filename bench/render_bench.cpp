@@ -4,7 +4,8 @@
 // frame. A drawn frame is timed from the start of drawing until the GPU has finished; the
 // counters are the median times in milliseconds of the frame and of the floor, their ratio, and
 // the draw calls and triangles of a frame. The last drawn frame is kept as
-// render_bench_level_<width>.png in the working folder.
+// render_bench_level_<width>.png in the working folder, and the floor's drawing of it as
+// render_bench_floor_<width>.png.
 
 #include "app/autoplay_bot.h"
 #include "bench/render_floor_reference.h"
@@ -25,7 +26,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,7 +90,8 @@ double Median(std::vector<double>& values) {
 }
 
 // Each iteration draws the level's next frame and then the floor reference of the same
-// triangles, each until the GPU has finished, so both see the same load on the machine.
+// triangles, each until the GPU has finished, so both see the same load on the machine and the
+// same moment of the level.
 void BM_DrawnLevelFrame(benchmark::State& state) {
     const auto width = static_cast<int>(state.range(0));
     const auto height = static_cast<int>(state.range(1));
@@ -103,7 +104,7 @@ void BM_DrawnLevelFrame(benchmark::State& state) {
     }
     RunningLevel level;
     engine::Renderer renderer;
-    std::optional<FloorReference> floor;
+    FloorReference floor;
     std::vector<double> drawn;
     std::vector<double> reference;
     drawn.reserve(kMeasuredFrames);
@@ -120,10 +121,11 @@ void BM_DrawnLevelFrame(benchmark::State& state) {
         renderer.Finish();
         drawn.push_back(milliseconds(start));
         stats = renderer.LastFrameStats();
-        // The reference of the level as it stands into the run; the same triangles every frame.
-        if (!floor) floor.emplace(level.World());
+        // The reference of the triangles this frame drew, put in place before its clock starts.
+        floor.Take(level.World());
+        renderer.Finish();
         const Clock::time_point floorStart = Clock::now();
-        floor->Draw(width, height);
+        floor.Draw(width, height);
         renderer.Finish();
         reference.push_back(milliseconds(floorStart));
     }
@@ -132,7 +134,10 @@ void BM_DrawnLevelFrame(benchmark::State& state) {
     state.counters["ratio"] = state.counters["median_ms"] / state.counters["floor_ms"];
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
-    state.counters["floor_triangles"] = floor->Triangles();
+    state.counters["floor_triangles"] = floor.Triangles();
+    floor.Take(level.World());
+    floor.Draw(width, height);
+    KeepPng(renderer.ReadViewport(), ("render_bench_floor_" + std::to_string(width) + ".png").c_str());
     renderer.RenderFrame(level.World(), {0, 0, width, height});
     KeepPng(renderer.ReadViewport(), ("render_bench_level_" + std::to_string(width) + ".png").c_str());
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The floor a drawn level frame is held against: the same triangles the level's cameras see,
-// put in place once into one vertex buffer and drawn in one call with a flat lit shader (one
-// colour, the light per vertex, no picture, no fog, no blending), over one clear. What is left
-// is the software rasteriser's own cost of covering those pixels. A reference only, so it
-// speaks GL itself.
+// The floor a drawn level frame is held against: the same triangles the level's cameras see
+// in that frame, put in place on the processor (already in clip space) into one vertex buffer
+// and drawn in one call with a flat lit shader (one colour, the light per vertex, no picture,
+// no fog, no blending), over one clear. What is left is the software rasteriser's own cost of
+// covering those pixels. A reference only, so it speaks GL itself.
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -11,37 +11,13 @@
 #include "engine/render/scene_batcher.h"
 
 #include <GLES3/gl3.h>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <cstdio>
 #include <vector>
 
 class FloorReference {
 public:
-    // The world's triangles as its enabled cameras see them now, with the first camera's view.
-    explicit FloorReference(const engine::World& world) {
-        std::vector<Vertex> vertices;
-        for (const engine::Camera* camera : engine::Camera::Enabled()) {
-            if (&camera->GetGameObject().GetWorld() != &world || camera->TargetTexture()) continue;
-            engine::SceneBatcher batcher;
-            batcher.Collect(world, *camera);
-            for (const engine::MeshBatch& batch : batcher.Batches()) {
-                const engine::MeshGeometry geometry = engine::BuildPrimitive(batch.mesh);
-                for (uint32_t i = batch.firstInstance; i < batch.firstInstance + batch.instanceCount; ++i) {
-                    const glm::mat4& model = batcher.Instances()[i].model;
-                    for (const uint16_t index : geometry.indices) {
-                        const engine::MeshVertex& vertex = geometry.vertices[index];
-                        vertices.push_back({glm::vec3(model * glm::vec4(vertex.position, 1.0f)),
-                                            glm::normalize(glm::mat3(model) * vertex.normal)});
-                    }
-                }
-            }
-            if (m_viewProjection == glm::mat4(0.0f))
-                m_viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
-        }
-        m_vertexCount = static_cast<GLsizei>(vertices.size());
-        Build(vertices);
-    }
+    FloorReference() { Build(); }
     ~FloorReference() {
         glDeleteProgram(m_program);
         glDeleteBuffers(1, &m_buffer);
@@ -50,9 +26,40 @@ public:
     FloorReference(const FloorReference&) = delete;
     FloorReference& operator=(const FloorReference&) = delete;
 
-    int Triangles() const { return m_vertexCount / 3; }
+    // Takes the triangles the world's enabled cameras see now, each through its own camera's
+    // view, into the vertex buffer (outside any timing: it runs on the processor).
+    void Take(const engine::World& world) {
+        m_vertices.clear();
+        for (const engine::Camera* camera : engine::Camera::Enabled()) {
+            if (&camera->GetGameObject().GetWorld() != &world || camera->TargetTexture()) continue;
+            const glm::mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+            m_batcher.Collect(world, *camera);
+            for (const engine::MeshBatch& batch : m_batcher.Batches()) {
+                const engine::MeshGeometry geometry = engine::BuildPrimitive(batch.mesh);
+                for (uint32_t i = batch.firstInstance; i < batch.firstInstance + batch.instanceCount; ++i) {
+                    const glm::mat4& model = m_batcher.Instances()[i].model;
+                    const glm::mat4 modelViewProjection = viewProjection * model;
+                    for (const uint16_t index : geometry.indices) {
+                        const engine::MeshVertex& vertex = geometry.vertices[index];
+                        m_vertices.push_back({modelViewProjection * glm::vec4(vertex.position, 1.0f),
+                                              glm::normalize(glm::mat3(model) * vertex.normal)});
+                    }
+                }
+            }
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+
+    int Triangles() const { return static_cast<int>(m_vertices.size() / 3); }
     void Draw(int width, int height) const {
         glViewport(0, 0, width, height);
+        // The renderer may leave the scissor on and depth writes off; the clear and the depth
+        // test need neither.
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
@@ -60,15 +67,14 @@ public:
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glUseProgram(m_program);
-        glUniformMatrix4fv(m_viewProjectionUniform, 1, GL_FALSE, glm::value_ptr(m_viewProjection));
         glBindVertexArray(m_vertexArray);
-        glDrawArrays(GL_TRIANGLES, 0, m_vertexCount);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
         glBindVertexArray(0);
     }
 
 private:
     struct Vertex {
-        glm::vec3 position;
+        glm::vec4 position;  // clip space
         glm::vec3 normal;
     };
 
@@ -82,14 +88,13 @@ private:
         return shader;
     }
 
-    void Build(const std::vector<Vertex>& vertices) {
+    void Build() {
         constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
+layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uViewProjection;
 out vec3 vShade;
 void main() {
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    gl_Position = aPosition;
     vShade = vec3(0.9, 0.85, 0.8) * (0.45 + 0.55 * max(dot(aNormal, vec3(-0.35, 0.6, -0.72)), 0.0));
 }
 )";
@@ -107,24 +112,20 @@ void main() { outColor = vec4(vShade, 1.0); }
         glLinkProgram(m_program);
         glDeleteShader(vertex);
         glDeleteShader(fragment);
-        m_viewProjectionUniform = glGetUniformLocation(m_program, "uViewProjection");
         glGenVertexArrays(1, &m_vertexArray);
         glBindVertexArray(m_vertexArray);
         glGenBuffers(1, &m_buffer);
         glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                     GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(sizeof(glm::vec3)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(sizeof(glm::vec4)));
         glBindVertexArray(0);
     }
 
-    glm::mat4 m_viewProjection{0.0f};
+    engine::SceneBatcher m_batcher;
+    std::vector<Vertex> m_vertices;
     GLuint m_program = 0;
-    GLint m_viewProjectionUniform = -1;
     GLuint m_vertexArray = 0;
     GLuint m_buffer = 0;
-    GLsizei m_vertexCount = 0;
 };
