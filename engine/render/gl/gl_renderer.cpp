@@ -51,6 +51,7 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
     m_state.ResetStats();
     m_state.Reset();
     m_textures.ReleaseUnused();
+    m_textures.FillLevels();
     // The frame's one clear, of the whole surface: the bars beside the viewport stay black and
     // the sky paints the viewport. A whole clear is the cheap one for tiled phone GPUs.
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -64,6 +65,7 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
     for (const Camera* camera : m_cameras) DrawCamera(world, *camera, lighting);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     m_batcher2D.Draw(m_state, m_textures, m_ui.screen, m_viewport, m_screen);
+    m_textures.SetSmallerLevelsLater(false);
     m_state.SetScissor(std::nullopt);
     glBindVertexArray(0);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) Log::Error("Drawing the frame failed: GL error {0:#x}", error);

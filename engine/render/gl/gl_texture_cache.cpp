@@ -14,36 +14,47 @@ bool SameOwner(const std::weak_ptr<const Texture2D>& a, const std::shared_ptr<co
 
 }  // namespace
 
-void GlTextureCache::Upload(GLuint texture, const Texture2D& picture) {
+bool GlTextureCache::UploadLargest(GLuint texture, const Texture2D& picture) {
     m_state.BindTexture(texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Rows go bottom row first, as the picture keeps them: v = 0 is its first row.
-    MipSize size{picture.Width(), picture.Height()};
+    const MipSize size{picture.Width(), picture.Height()};
     GLsizei levels = 0;
     for (MipSize next = size; next.width > 0; next = NextMipSize(next)) ++levels;
     // Every level's room at once: levels given one by one are gathered into one texture later,
     // a second copy of them all.
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.width, size.height);
-    std::span<const Color32> pixels = picture.Pixels32();
-    std::vector<Color32> level, nextLevel;
-    for (GLint number = 0; size.width > 0; ++number) {
-        glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        HalvePicture(pixels, size, nextLevel);
-        std::swap(level, nextLevel);
-        pixels = level;
-        size = NextMipSize(size);
-    }
+    // Rows go bottom row first, as the picture keeps them: v = 0 is its first row.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels32().data());
+    // Until the smaller levels are there, only the largest is sampled.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return levels > 1;
+}
+
+void GlTextureCache::UploadSmaller(GLuint texture, const Texture2D& picture) {
+    m_state.BindTexture(texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    MipSize size{picture.Width(), picture.Height()};
+    std::span<const Color32> pixels = picture.Pixels32();
+    std::vector<Color32> level, nextLevel;
+    GLint number = 0;
+    for (MipSize next = NextMipSize(size); next.width > 0; size = next, next = NextMipSize(next)) {
+        HalvePicture(pixels, size, nextLevel);
+        std::swap(level, nextLevel);
+        pixels = level;
+        glTexSubImage2D(GL_TEXTURE_2D, ++number, 0, 0, next.width, next.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, number);
 }
 
 GlTextureCache::GlTextureCache(GlState& state) : m_state(state) {
     Texture2D white(1, 1);
     white.SetPixel(0, 0, glm::vec4(1.0f));
     glGenTextures(1, &m_white);
-    Upload(m_white, white);
+    UploadLargest(m_white, white);
 }
 
 GlTextureCache::~GlTextureCache() {
@@ -63,7 +74,12 @@ GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
     }
     glGenTextures(1, &entry.texture);
     entry.picture = picture;
-    Upload(entry.texture, *picture);
+    const bool smaller = UploadLargest(entry.texture, *picture);
+    entry.levelsPending = smaller && m_smallerLevelsLater;
+    if (entry.levelsPending)
+        m_levelsPending.push_back(picture.get());
+    else if (smaller)
+        UploadSmaller(entry.texture, *picture);
     return entry.texture;
 }
 
@@ -76,6 +92,18 @@ void GlTextureCache::ReleaseUnused() {
         if (it->second.texture) glDeleteTextures(1, &it->second.texture);
         it = m_textures.erase(it);
     }
+}
+
+void GlTextureCache::FillLevels() {
+    for (const Texture2D* key : m_levelsPending) {
+        const auto found = m_textures.find(key);
+        if (found == m_textures.end() || !found->second.levelsPending) continue;
+        Entry& entry = found->second;
+        entry.levelsPending = false;
+        // A picture let go before its levels came needs none.
+        if (const std::shared_ptr<const Texture2D> picture = entry.picture.lock()) UploadSmaller(entry.texture, *picture);
+    }
+    m_levelsPending.clear();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -25,18 +26,29 @@ public:
     GLuint White() const { return m_white; }
     // Frees the copies of pictures nobody holds any more.
     void ReleaseUnused();
+    // While set, a texture uploaded gets its largest level alone, sampled alone, and its smaller
+    // levels at the next FillLevels: a window's first frame then waits for no more than the
+    // pixels of its pictures.
+    void SetSmallerLevelsLater(bool later) { m_smallerLevelsLater = later; }
+    // The smaller levels of the textures that went without; once a frame, before it draws.
+    void FillLevels();
 
 private:
     struct Entry {
         std::weak_ptr<const Texture2D> picture;
         GLuint texture = 0;
+        bool levelsPending = false;
     };
 
-    void Upload(GLuint texture, const Texture2D& picture);
+    // The room for every level and the largest level's pixels; true when smaller levels follow.
+    bool UploadLargest(GLuint texture, const Texture2D& picture);
+    void UploadSmaller(GLuint texture, const Texture2D& picture);
 
     GlState& m_state;
     GLuint m_white = 0;
     std::unordered_map<const Texture2D*, Entry> m_textures;
+    std::vector<const Texture2D*> m_levelsPending;
+    bool m_smallerLevelsLater = false;
 };
 
 }  // namespace engine

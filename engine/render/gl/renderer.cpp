@@ -15,6 +15,8 @@ const std::string& Renderer::Problem() const { return m_gl->Problem(); }
 
 void Renderer::RenderFrame(World& world, RectInt viewport, RectInt scene) { m_gl->RenderFrame(world, viewport, scene); }
 
+void Renderer::SmallerLevelsAfterNextFrame() { m_gl->SmallerLevelsAfterNextFrame(); }
+
 void Renderer::FrameShown() { m_gl->FrameShown(); }
 
 int Renderer::FramesInFlight() const { return m_gl->FramesInFlight(); }

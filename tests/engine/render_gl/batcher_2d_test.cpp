@@ -136,6 +136,32 @@ TEST_F(Batcher2DTest, AFinePictureDrawnSmallAveragesItsTexelsWithoutShimmer) {
     EXPECT_LT(brightest, 0.6f);
 }
 
+TEST_F(Batcher2DTest, APictureUploadedWithItsSmallerLevelsLaterSamplesItsLargestAloneUntilTheyCome) {
+    // One white column in four, drawn four times smaller: the largest level alone puts each pixel
+    // between two black columns, the level a quarter the size is the columns' mean.
+    auto stripes = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) stripes->SetPixel(x, y, x % 4 == 0 ? glm::vec4(1) : glm::vec4(0, 0, 0, 1));
+    // Another picture drawn once and let go before its levels came.
+    auto gone = std::make_shared<Texture2D>(32, 32);
+    DrawCommand command;
+    command.texture = stripes;
+    AddQuad({20, 20}, {36, 36}, {255, 255, 255, 255}, command);
+    command.texture = gone;
+    AddQuad({60, 20}, {70, 30}, {255, 255, 255, 255}, command);
+    textures.SetSmallerLevelsLater(true);
+    Draw();
+    textures.SetSmallerLevelsLater(false);
+    EXPECT_TRUE(Near(Mean(20, 20, 16, 16), {0, 0, 0})) << "the frame waits for no smaller level";
+
+    list.commands.back().texture.reset();
+    gone.reset();
+    textures.FillLevels();
+    Draw();
+    EXPECT_TRUE(Near(Mean(20, 20, 16, 16), {0.25f, 0.25f, 0.25f}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(Batcher2DTest, CommandsOfEqualStateMergeIntoOneDrawAndAChangeOfStateStartsAnother) {
     AddQuad({0, 0}, {40, 40}, {255, 0, 0, 255});
     AddQuad({50, 0}, {90, 40}, {0, 255, 0, 255});
