@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -40,58 +41,65 @@ bool EmptyImageDataComesFirst(std::span<const uint8_t> bytes) {
     return false;
 }
 
-}  // namespace
-
-std::shared_ptr<Texture2D> DecodeImage(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<ImagePixels> DecodePixels(std::span<const uint8_t> bytes, std::string& error) {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         error = "the image file is too large";
-        return nullptr;
+        return std::nullopt;
     }
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
         error = fmt::format("not a PNG image ({0})", stbi_failure_reason());
-        return nullptr;
+        return std::nullopt;
     }
     if (width < 1 || height < 1 || width > Texture::kMaxSize || height > Texture::kMaxSize) {
         error = fmt::format("a {0} x {1} image is larger than a texture may be", width, height);
-        return nullptr;
+        return std::nullopt;
     }
     if (EmptyImageDataComesFirst(bytes)) {
         error = "the PNG image is damaged (its first image data chunk is empty)";
-        return nullptr;
+        return std::nullopt;
     }
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
     if (!decoded) {
         error = fmt::format("the PNG image is damaged ({0})", stbi_failure_reason());
-        return nullptr;
+        return std::nullopt;
     }
     // Files store the top row first; textures the bottom row.
-    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const stbi_uc* row = decoded + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) * 4;
-        for (int x = 0; x < width; ++x) {
-            const stbi_uc* pixel = row + static_cast<size_t>(x) * 4;
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = {pixel[0], pixel[1],
-                                                                                                    pixel[2], pixel[3]};
-        }
-    }
+    static_assert(sizeof(Color32) == 4);
+    ImagePixels image{width, height, std::vector<Color32>(static_cast<size_t>(width) * static_cast<size_t>(height))};
+    const size_t rowBytes = static_cast<size_t>(width) * sizeof(Color32);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * static_cast<size_t>(width)],
+                    decoded + static_cast<size_t>(height - 1 - y) * rowBytes, rowBytes);
     stbi_image_free(decoded);
-    auto texture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32);
-    texture->SetPixels32(std::move(pixels));
-    return texture;
+    return image;
 }
 
-std::shared_ptr<Texture2D> LoadImageFile(const std::filesystem::path& path, std::string& error) {
+}  // namespace
+
+std::optional<ImagePixels> ReadImagePixels(const std::filesystem::path& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = fmt::format("cannot read {0}", path.string());
-        return nullptr;
+        return std::nullopt;
     }
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    auto texture = DecodeImage(bytes, error);
-    if (!texture) error = fmt::format("{0}: {1}", path.string(), error);
-    return texture;
+    auto image = DecodePixels(bytes, error);
+    if (!image) error = fmt::format("{0}: {1}", path.string(), error);
+    return image;
+}
+
+std::shared_ptr<Texture2D> DecodeImage(std::span<const uint8_t> bytes, std::string& error) {
+    auto image = DecodePixels(bytes, error);
+    if (!image) return nullptr;
+    return std::make_shared<Texture2D>(image->width, image->height, std::move(image->pixels));
+}
+
+std::shared_ptr<Texture2D> LoadImageFile(const std::filesystem::path& path, std::string& error) {
+    auto image = ReadImagePixels(path, error);
+    if (!image) return nullptr;
+    return std::make_shared<Texture2D>(image->width, image->height, std::move(image->pixels), path);
 }
 
 }  // namespace engine

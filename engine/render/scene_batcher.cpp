@@ -166,10 +166,7 @@ bool SceneBatcher::SeeThrough(const Sprite& sprite) {
     const auto known = m_pictureLooks.find(&sprite);
     if (known != m_pictureLooks.end() && known->second.page == sprite.page.get() && known->second.rect == rect)
         return known->second.seeThrough;
-    bool seeThrough = false;
-    for (int y = rect.y; y < rect.y + rect.height && !seeThrough; ++y)
-        for (int x = rect.x; x < rect.x + rect.width && !seeThrough; ++x)
-            seeThrough = sprite.page->GetPixel32(x, y).a < 255;
+    const bool seeThrough = sprite.page->SeeThrough(rect);
     m_pictureLooks[&sprite] = {sprite.page.get(), rect, seeThrough};
     return seeThrough;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/render_texture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -13,6 +14,9 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture(widt
     if (m_format == TextureFormat::RGB24)
         std::fill(MutablePixels().begin(), MutablePixels().end(), Color32{0, 0, 0, 255});
 }
+
+Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels, std::filesystem::path sourceFile)
+    : Texture(width, height, std::move(pixels), std::move(sourceFile), "texture"), m_format(TextureFormat::RGBA32) {}
 
 Color32 Texture2D::Stored(const glm::vec4& color) const {
     Color32 stored = ToColor32(color);
@@ -34,8 +38,8 @@ std::vector<glm::vec4> Texture2D::GetPixels() const {
 }
 
 void Texture2D::SetPixels(const std::vector<glm::vec4>& colors) {
-    if (colors.size() != Pixels32().size()) {
-        Log::Error("SetPixels needs {0} colours for a {1} x {2} texture, got {3}", Pixels32().size(), Width(), Height(),
+    if (colors.size() != PixelCount()) {
+        Log::Error("SetPixels needs {0} colours for a {1} x {2} texture, got {3}", PixelCount(), Width(), Height(),
                    colors.size());
         return;
     }
@@ -44,8 +48,8 @@ void Texture2D::SetPixels(const std::vector<glm::vec4>& colors) {
 }
 
 void Texture2D::SetPixels32(std::vector<Color32> pixels) {
-    if (pixels.size() != Pixels32().size()) {
-        Log::Error("SetPixels32 needs {0} pixels for a {1} x {2} texture, got {3}", Pixels32().size(), Width(), Height(),
+    if (pixels.size() != PixelCount()) {
+        Log::Error("SetPixels32 needs {0} pixels for a {1} x {2} texture, got {3}", PixelCount(), Width(), Height(),
                    pixels.size());
         return;
     }

@@ -19,6 +19,8 @@ enum class TextureFormat {
 class Texture2D : public Texture {
 public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    // RGBA32 pixels as decoded, from `sourceFile` when they came from one (see DropPixels).
+    Texture2D(int width, int height, std::vector<Color32> pixels, std::filesystem::path sourceFile = {});
 
     TextureFormat Format() const { return m_format; }
 

@@ -76,10 +76,13 @@ GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
     entry.picture = picture;
     const bool smaller = UploadLargest(entry.texture, *picture);
     entry.levelsPending = smaller && m_smallerLevelsLater;
-    if (entry.levelsPending)
+    if (entry.levelsPending) {
         m_levelsPending.push_back(picture.get());
-    else if (smaller)
-        UploadSmaller(entry.texture, *picture);
+        return entry.texture;
+    }
+    if (smaller) UploadSmaller(entry.texture, *picture);
+    // The driver keeps its own copy; a picture from a file reads it again should it be needed.
+    picture->DropPixels();
     return entry.texture;
 }
 
@@ -101,7 +104,10 @@ void GlTextureCache::FillLevels() {
         Entry& entry = found->second;
         entry.levelsPending = false;
         // A picture let go before its levels came needs none.
-        if (const std::shared_ptr<const Texture2D> picture = entry.picture.lock()) UploadSmaller(entry.texture, *picture);
+        if (const std::shared_ptr<const Texture2D> picture = entry.picture.lock()) {
+            UploadSmaller(entry.texture, *picture);
+            picture->DropPixels();
+        }
     }
     m_levelsPending.clear();
 }

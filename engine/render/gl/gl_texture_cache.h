@@ -1,7 +1,8 @@
 #pragma once
 // GlTextureCache: GPU copies of Texture2D pictures, uploaded the first time one is drawn and
 // kept while the picture lives (a cached texture is keyed by its shared pointer; its pixels do
-// not change). Without a picture it hands out plain white.
+// not change). A picture decoded from a file lets its own pixels go once all its levels are
+// uploaded. Without a picture it hands out plain white.
 
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/texture2d.h"

@@ -1,14 +1,20 @@
 #include "offscreen_fixture.h"
 
 #include "engine/render/blob_shadow.h"
+#include "engine/render/image_file.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/core/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/temp_folder.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -47,18 +53,27 @@ TEST_F(SceneDrawingTest, EveryBuiltInMeshShowsItsOutsideToACameraAboveIt) {
     }
 }
 
-TEST_F(SceneDrawingTest, ASpritePartOfAPageCoversACardUprightAndThePrintedFrontOfABox) {
-    Camera& camera = AddCamera();
-    // A 32 x 16 page whose right half is the sprite: red bottom left, blue top left, clear right.
-    auto page = std::make_shared<Texture2D>(32, 16);
+// A 32 x 16 page whose right half is a sprite: red bottom left, blue top left, clear right.
+Texture2D PageOfASprite() {
+    Texture2D page(32, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x) {
             glm::vec4 color(0, 1, 0, 1);
             if (x >= 16) color = x >= 24 ? glm::vec4(0) : y < 8 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1);
-            page->SetPixel(x, y, color);
+            page.SetPixel(x, y, color);
         }
+    return page;
+}
+
+// The page made in code, and read from a file: that one lets its pixels go once drawn, and a
+// renderer made afresh (as when a browser gives a lost context back) draws it as before.
+TEST_F(SceneDrawingTest, ASpritePartOfAPageCoversACardUprightAndThePrintedFrontOfABox) {
+    test_support::TempFolder folder("scene-drawing");
+    const std::filesystem::path file = folder.Path() / "page.png";
+    const std::vector<uint8_t> png = PageOfASprite().EncodeToPNG();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    Camera& camera = AddCamera();
     Sprite sprite;
-    sprite.page = page;
     sprite.pageRect = {16, 0, 16, 16};
     MeshRenderer& card = AddMesh("Card", PrimitiveMesh::Quad, {-0.8f, 0, 4}, {1, 1, 1, 1}, glm::vec3(1.2f));
     card.GetMaterial().sprite = &sprite;
@@ -66,17 +81,33 @@ TEST_F(SceneDrawingTest, ASpritePartOfAPageCoversACardUprightAndThePrintedFrontO
     MeshRenderer& box = AddMesh("Box", PrimitiveMesh::Box, {0.8f, 0, 4.6f}, {1, 1, 1, 1}, glm::vec3(1.2f));
     box.GetMaterial().sprite = &sprite;
     box.GetMaterial().lit = false;
-    Render();
-    const auto at = [&](glm::vec3 place) {
-        const glm::vec3 screen = camera.WorldToScreenPoint(place);
-        return Mean(int(screen.x) - 1, int(screen.y) - 1, 3, 3);
+    const auto expectTheSprite = [&](const std::string& drawn) {
+        SCOPED_TRACE(drawn);
+        Render(drawn);
+        const auto at = [&](glm::vec3 place) {
+            const glm::vec3 screen = camera.WorldToScreenPoint(place);
+            return Mean(int(screen.x) - 1, int(screen.y) - 1, 3, 3);
+        };
+        EXPECT_TRUE(Near(at({-1.1f, -0.3f, 4}), {1, 0, 0}));
+        EXPECT_TRUE(Near(at({-1.1f, 0.3f, 4}), {0, 0, 1}));
+        EXPECT_TRUE(Near(at({-0.5f, 0.0f, 4}), LightingSettings{}.skyHorizonColor, 0.1f));  // seen through
+        EXPECT_TRUE(Near(at({0.5f, -0.3f, 4}), {1, 0, 0}));
+        EXPECT_TRUE(Near(at({0.5f, 0.3f, 4}), {0, 0, 1}));
+        EXPECT_TRUE(Near(at({1.1f, 0.0f, 4}), {1, 1, 1}));  // the box's own colour where the picture is clear
     };
-    EXPECT_TRUE(Near(at({-1.1f, -0.3f, 4}), {1, 0, 0}));
-    EXPECT_TRUE(Near(at({-1.1f, 0.3f, 4}), {0, 0, 1}));
-    EXPECT_TRUE(Near(at({-0.5f, 0.0f, 4}), LightingSettings{}.skyHorizonColor, 0.1f));  // seen through
-    EXPECT_TRUE(Near(at({0.5f, -0.3f, 4}), {1, 0, 0}));
-    EXPECT_TRUE(Near(at({0.5f, 0.3f, 4}), {0, 0, 1}));
-    EXPECT_TRUE(Near(at({1.1f, 0.0f, 4}), {1, 1, 1}));  // the box's own colour where the picture is clear
+
+    sprite.page = std::make_shared<Texture2D>(PageOfASprite());
+    expectTheSprite("_made");
+    EXPECT_TRUE(sprite.page->HoldsPixels());
+
+    std::string error;
+    sprite.page = LoadImageFile(file, error);
+    ASSERT_TRUE(sprite.page) << error;
+    expectTheSprite("_from_file");
+    EXPECT_FALSE(sprite.page->HoldsPixels());
+    renderer.reset();
+    renderer.emplace();
+    expectTheSprite("_from_file_again");
 }
 
 TEST_F(SceneDrawingTest, ACardThatFacesTheCameraTurnsToItFromAnySide) {
