@@ -129,8 +129,13 @@ constexpr const char* kFlagAtlas = "Atlas/FlagAtlas";
 constexpr const char* kDishAtlas = "Atlas/DishAtlas";
 constexpr const char* kRankAtlas = "Atlas/RankIconAtlas";
 
+// Once a world: the atlases outlive the level, so that a new level neither decodes
+// their pages again nor hands the driver new copies of them.
 void LoadAtlases(World& world) {
-    auto& atlases = world.CreateGameObject("AtlasMgr").AddComponent<AtlasMgr>();
+    if (world.FindObjectOfType<AtlasMgr>()) return;
+    GameObject& holder = world.CreateGameObject("AtlasMgr");
+    world.DontDestroyOnLoad(holder);
+    auto& atlases = holder.AddComponent<AtlasMgr>();
     const auto load = [&world](const char* path) {
         return engine::SpriteAtlas::Load(world.GetResources(), path).value_or(engine::SpriteAtlas{});
     };
