@@ -56,7 +56,8 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
     // the sky paints the viewport. A whole clear is the cheap one for tiled phone GPUs.
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    m_depthClear = true;
+    m_depthClean = true;
+    m_depthClearOwed = false;
     const Input& input = world.GetInput();
     m_screen = {std::max(input.ScreenWidth(), 1), std::max(input.ScreenHeight(), 1)};
     BuildUiDrawLists(world, m_screen, m_ui);
@@ -71,32 +72,39 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) Log::Error("Drawing the frame failed: GL error {0:#x}", error);
 }
 
-void GlRenderer::ClearDepth() {
-    if (m_depthClear) return;
+void GlRenderer::ClearOwedDepth() {
+    if (!m_depthClearOwed) return;
     m_state.SetScissor(m_scene);
     m_state.SetDepth(false, true);
     glClear(GL_DEPTH_BUFFER_BIT);
-    m_depthClear = true;
+    m_depthClearOwed = false;
+    m_depthClean = true;
 }
 
 void GlRenderer::DrawCamera(World& world, const Camera& camera, const LightingSettings& lighting) {
     // The sky fills every pixel the opaque meshes leave, so a clear to the background colour
     // needs only the depth.
-    if (camera.ClearFlags() != CameraClearFlags::Nothing) ClearDepth();
-    m_state.SetScissor(std::nullopt);
+    if (camera.ClearFlags() != CameraClearFlags::Nothing && !m_depthClean) m_depthClearOwed = true;
     m_batcher.Collect(world, camera);
+    const DrawList* standing = m_ui.WorldListOf(camera);
+    const bool sky = camera.ClearFlags() == CameraClearFlags::SolidColor;
+    // A camera with nothing to draw (the UI's, most frames) leaves the depth clear it asks for
+    // to the next camera that draws: on a software rasteriser a clear costs a pass of its own.
+    if (m_batcher.Batches().empty() && !standing && !sky) return;
+    ClearOwedDepth();
+    m_state.SetScissor(std::nullopt);
     m_meshes.Upload(m_batcher);
     glViewport(m_scene.x, m_scene.y, m_scene.width, m_scene.height);
     const glm::mat4 projection = ExtendProjection(camera.ProjectionMatrix(), m_viewport, m_scene);
     const MeshDrawer::View view{projection * camera.ViewMatrix(), camera.GetTransform().Position(), &lighting};
     m_meshes.DrawOpaque(m_state, m_textures, m_batcher, view);
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor) m_sky.Draw(m_state, lighting);
+    if (sky) m_sky.Draw(m_state, lighting);
     m_meshes.DrawBlended(m_state, m_textures, m_batcher, view);
-    if (!m_batcher.Batches().empty()) m_depthClear = false;
-    if (const DrawList* standing = m_ui.WorldListOf(camera)) {
+    if (!m_batcher.Batches().empty()) m_depthClean = false;
+    if (standing) {
         glViewport(m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height);
         m_batcher2D.Draw(m_state, m_textures, *standing, m_viewport, m_screen);
-        m_depthClear = false;
+        m_depthClean = false;
     }
 }
 

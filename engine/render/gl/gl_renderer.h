@@ -38,8 +38,8 @@ public:
 private:
     void CollectCameras(const World& world);
     void DrawCamera(World& world, const Camera& camera, const LightingSettings& lighting);
-    // Clears the viewport's depth unless nothing has been drawn since the last clear.
-    void ClearDepth();
+    // Clears the scene's depth if a camera asked for it since the last clear.
+    void ClearOwedDepth();
 
     GlState m_state;
     GlTextureCache m_textures;
@@ -54,7 +54,8 @@ private:
     std::vector<Camera*> m_cameras;
     RectInt m_viewport;
     RectInt m_scene;
-    bool m_depthClear = false;  // nothing drawn into the depth since it was cleared
+    bool m_depthClean = false;      // nothing drawn into the depth since it was cleared
+    bool m_depthClearOwed = false;  // a camera asked for a depth clear not made yet
     int m_framesRendered = 0;
 };
 

@@ -145,6 +145,37 @@ TEST_F(SceneDrawingTest, ACameraDrawsOnlyTheLayersOfItsCullingMask) {
     EXPECT_GT(Pixel(int(hidden.x), int(hidden.y)).y, 0.8f);  // the sky
 }
 
+// Three cameras over one another: the scene's, one that clears the depth (drawing its layer 1, or
+// nothing), and one that keeps the depth and draws a green quad behind the scene's red box. The
+// clear is made whether or not the camera asking for it draws anything, so the quad shows.
+TEST_F(SceneDrawingTest, ACameraClearingTheDepthLetsTheNextCameraDrawOverTheSceneEvenWhenItDrawsNothing) {
+    for (const bool middleDraws : {true, false}) {
+        SCOPED_TRACE(middleDraws ? "the clearing camera draws" : "the clearing camera draws nothing");
+        for (GameObject* object : world.RootObjects()) world.Destroy(*object);
+        world.Step();
+        Camera& scene = AddCamera("Scene");
+        scene.SetCullingMask(1u << 0);
+        Camera& clearing = AddCamera("Clearing");
+        clearing.SetDepth(1.0f);
+        clearing.SetClearFlags(CameraClearFlags::Depth);
+        clearing.SetCullingMask(1u << 1);
+        Camera& over = AddCamera("Over");
+        over.SetDepth(2.0f);
+        over.SetClearFlags(CameraClearFlags::Nothing);
+        over.SetCullingMask(1u << 2);
+        AddMesh("Box", PrimitiveMesh::Box, {0, 0, 4}, kRed, glm::vec3(2.0f)).GetMaterial().lit = false;
+        if (middleDraws)
+            AddMesh("Corner", PrimitiveMesh::Box, {3, 5, 8}, kRed).GetGameObject().SetLayer(1);
+        MeshRenderer& quad = AddMesh("Quad", PrimitiveMesh::Quad, {0, 0, 8}, {0, 1, 0, 1}, glm::vec3(1.0f));
+        quad.GetMaterial().lit = false;
+        quad.GetGameObject().SetLayer(2);
+        Render(middleDraws ? "_drawing" : "_empty");
+        const glm::vec4 middle = Mean(kWidth / 2 - 2, kHeight / 2 - 2, 5, 5);
+        EXPECT_GT(middle.y, 0.8f);
+        EXPECT_LT(middle.x, 0.2f);
+    }
+}
+
 TEST_F(SceneDrawingTest, FogFadesFarThingsIntoTheFogColour) {
     Camera& camera = AddCamera();
     {
