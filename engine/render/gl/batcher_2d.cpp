@@ -24,8 +24,8 @@ void main() {
 }
 )";
 
-// DISTANCE: the picture's alpha is a signed distance field (text); GRAYSCALE: drawn
-// desaturated. One variant for each mix, so a plain picture pays for neither.
+// DISTANCE: the picture's alpha is a signed distance field (text), kept alone in the texture's
+// red; GRAYSCALE: drawn desaturated. One variant for each mix, so a plain picture pays for neither.
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uPicture;
@@ -38,7 +38,7 @@ in vec4 vColor;
 out vec4 outColor;
 void main() {
 #ifdef DISTANCE
-    float distance = texture(uPicture, vUv).a;
+    float distance = texture(uPicture, vUv).r;
     float soft = max(fwidth(distance) * 0.5, 1e-3);
     float fill = smoothstep(0.5 - soft, 0.5 + soft, distance);
     vec4 color = vec4(vColor.rgb, vColor.a * fill);
@@ -141,7 +141,8 @@ size_t Batcher2D::VariantOf(const DrawCommand& command) {
 
 void Batcher2D::Apply(GlState& state, GlTextureCache& textures, const DrawCommand& command, const RectInt& viewport,
                       glm::ivec2 targetSize) {
-    state.BindTexture(textures.Get(command.texture));
+    state.BindTexture(command.shader == DrawShader::Distance ? textures.GetAlpha(command.texture)
+                                                             : textures.Get(command.texture));
     if (command.shader == DrawShader::Distance) {
         const GlProgram& variant = m_variants[VariantOf(command)];
         glUniform4fv(variant.Uniform(kOutlineColor), 1, glm::value_ptr(ToColor(command.outlineColor)));

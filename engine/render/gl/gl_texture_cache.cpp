@@ -12,9 +12,22 @@ bool SameOwner(const std::weak_ptr<const Texture2D>& a, const std::shared_ptr<co
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
+// One level's pixels as the texture takes them.
+
+void UploadLevel(GLint level, int width, int height, std::span<const Color32> pixels, GlTextureCache::Channels channels) {
+    // Rows go bottom row first, as the picture keeps them: v = 0 is its first row.
+    if (channels == GlTextureCache::Channels::Rgba) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return;
+    }
+    std::vector<uint8_t> alpha(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) alpha[i] = pixels[i].a;
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+}
+
 }  // namespace
 
-bool GlTextureCache::UploadLargest(GLuint texture, const Texture2D& picture) {
+bool GlTextureCache::UploadLargest(GLuint texture, const Texture2D& picture, Channels channels) {
     m_state.BindTexture(texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const MipSize size{picture.Width(), picture.Height()};
@@ -22,9 +35,8 @@ bool GlTextureCache::UploadLargest(GLuint texture, const Texture2D& picture) {
     for (MipSize next = size; next.width > 0; next = NextMipSize(next)) ++levels;
     // Every level's room at once: levels given one by one are gathered into one texture later,
     // a second copy of them all.
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.width, size.height);
-    // Rows go bottom row first, as the picture keeps them: v = 0 is its first row.
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels32().data());
+    glTexStorage2D(GL_TEXTURE_2D, levels, channels == Channels::Rgba ? GL_RGBA8 : GL_R8, size.width, size.height);
+    UploadLevel(0, size.width, size.height, picture.Pixels32(), channels);
     // Until the smaller levels are there, only the largest is sampled.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -34,7 +46,7 @@ bool GlTextureCache::UploadLargest(GLuint texture, const Texture2D& picture) {
     return levels > 1;
 }
 
-void GlTextureCache::UploadSmaller(GLuint texture, const Texture2D& picture) {
+void GlTextureCache::UploadSmaller(GLuint texture, const Texture2D& picture, Channels channels) {
     m_state.BindTexture(texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     MipSize size{picture.Width(), picture.Height()};
@@ -45,7 +57,7 @@ void GlTextureCache::UploadSmaller(GLuint texture, const Texture2D& picture) {
         HalvePicture(pixels, size, nextLevel);
         std::swap(level, nextLevel);
         pixels = level;
-        glTexSubImage2D(GL_TEXTURE_2D, ++number, 0, 0, next.width, next.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        UploadLevel(++number, next.width, next.height, pixels, channels);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, number);
 }
@@ -54,17 +66,18 @@ GlTextureCache::GlTextureCache(GlState& state) : m_state(state) {
     Texture2D white(1, 1);
     white.SetPixel(0, 0, glm::vec4(1.0f));
     glGenTextures(1, &m_white);
-    UploadLargest(m_white, white);
+    UploadLargest(m_white, white, Channels::Rgba);
 }
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [picture, entry] : m_textures) glDeleteTextures(1, &entry.texture);
+    for (auto& textures : m_textures)
+        for (auto& [picture, entry] : textures) glDeleteTextures(1, &entry.texture);
     glDeleteTextures(1, &m_white);
 }
 
-GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
+GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture, Channels channels) {
     if (!picture || picture->Width() == 0) return m_white;
-    Entry& entry = m_textures[picture.get()];
+    Entry& entry = m_textures[channels][picture.get()];
     if (entry.texture && SameOwner(entry.picture, picture)) return entry.texture;
     // New, or a freed picture's address taken by another one: a texture's room is made once,
     // so the old one goes (unbound first: its name may come back at once).
@@ -74,38 +87,39 @@ GLuint GlTextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
     }
     glGenTextures(1, &entry.texture);
     entry.picture = picture;
-    const bool smaller = UploadLargest(entry.texture, *picture);
+    const bool smaller = UploadLargest(entry.texture, *picture, channels);
     entry.levelsPending = smaller && m_smallerLevelsLater;
     if (entry.levelsPending) {
-        m_levelsPending.push_back(picture.get());
+        m_levelsPending.push_back({picture.get(), channels});
         return entry.texture;
     }
-    if (smaller) UploadSmaller(entry.texture, *picture);
+    if (smaller) UploadSmaller(entry.texture, *picture, channels);
     // The driver keeps its own copy; a picture from a file reads it again should it be needed.
     picture->DropPixels();
     return entry.texture;
 }
 
 void GlTextureCache::ReleaseUnused() {
-    for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (!it->second.picture.expired()) {
-            ++it;
-            continue;
+    for (auto& textures : m_textures)
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (!it->second.picture.expired()) {
+                ++it;
+                continue;
+            }
+            if (it->second.texture) glDeleteTextures(1, &it->second.texture);
+            it = textures.erase(it);
         }
-        if (it->second.texture) glDeleteTextures(1, &it->second.texture);
-        it = m_textures.erase(it);
-    }
 }
 
 void GlTextureCache::FillLevels() {
-    for (const Texture2D* key : m_levelsPending) {
-        const auto found = m_textures.find(key);
-        if (found == m_textures.end() || !found->second.levelsPending) continue;
+    for (const auto [key, channels] : m_levelsPending) {
+        const auto found = m_textures[channels].find(key);
+        if (found == m_textures[channels].end() || !found->second.levelsPending) continue;
         Entry& entry = found->second;
         entry.levelsPending = false;
         // A picture let go before its levels came needs none.
         if (const std::shared_ptr<const Texture2D> picture = entry.picture.lock()) {
-            UploadSmaller(entry.texture, *picture);
+            UploadSmaller(entry.texture, *picture, channels);
             picture->DropPixels();
         }
     }

@@ -2,7 +2,8 @@
 // GlTextureCache: GPU copies of Texture2D pictures, uploaded the first time one is drawn and
 // kept while the picture lives (a cached texture is keyed by its shared pointer; its pixels do
 // not change). A picture decoded from a file lets its own pixels go once all its levels are
-// uploaded. Without a picture it hands out plain white.
+// uploaded. A distance field's picture is kept as its alpha alone, one byte a pixel. Without a
+// picture it hands out plain white.
 
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/texture2d.h"
@@ -23,7 +24,10 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     // The texture of the picture; a null picture gives the white texture.
-    GLuint Get(const std::shared_ptr<const Texture2D>& picture);
+    GLuint Get(const std::shared_ptr<const Texture2D>& picture) { return Get(picture, Channels::Rgba); }
+    // The texture of the picture's alpha alone, read in red: what a distance field's shader
+    // samples. A null picture gives the white texture (red 1).
+    GLuint GetAlpha(const std::shared_ptr<const Texture2D>& picture) { return Get(picture, Channels::Alpha); }
     GLuint White() const { return m_white; }
     // Frees the copies of pictures nobody holds any more.
     void ReleaseUnused();
@@ -34,21 +38,29 @@ public:
     // The smaller levels of the textures that went without; once a frame, before it draws.
     void FillLevels();
 
+    // What a texture keeps of its picture.
+    enum Channels : size_t { Rgba, Alpha, kChannelKinds };
+
 private:
     struct Entry {
         std::weak_ptr<const Texture2D> picture;
         GLuint texture = 0;
         bool levelsPending = false;
     };
+    struct Pending {
+        const Texture2D* picture;
+        Channels channels;
+    };
 
+    GLuint Get(const std::shared_ptr<const Texture2D>& picture, Channels channels);
     // The room for every level and the largest level's pixels; true when smaller levels follow.
-    bool UploadLargest(GLuint texture, const Texture2D& picture);
-    void UploadSmaller(GLuint texture, const Texture2D& picture);
+    bool UploadLargest(GLuint texture, const Texture2D& picture, Channels channels);
+    void UploadSmaller(GLuint texture, const Texture2D& picture, Channels channels);
 
     GlState& m_state;
     GLuint m_white = 0;
-    std::unordered_map<const Texture2D*, Entry> m_textures;
-    std::vector<const Texture2D*> m_levelsPending;
+    std::unordered_map<const Texture2D*, Entry> m_textures[kChannelKinds];
+    std::vector<Pending> m_levelsPending;
     bool m_smallerLevelsLater = false;
 };
 
