@@ -1,8 +1,10 @@
 // The game in the desktop's window.
 #include "app/frame_capture.h"
 #include "app/game_session.h"
+#include "app/start_timer.h"
 #include "app/window_play.h"
 #include "app/window_run.h"
+#include "engine/core/log.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/platform/sdl_haptics.h"
@@ -42,6 +44,7 @@ int Fail(const std::string& message) {
 }  // namespace
 
 std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report) {
+    StartTimer start;
     // The glyph pages decode while the window opens; what no atlas took goes at the end.
     engine::UiFonts::ReadAhead(GameSession::BakedFolder(options));
     const ReadsAheadDropped dropped;
@@ -50,10 +53,12 @@ std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report
         if (!options.captureDir.empty()) return Fail("frames cannot be captured without a window");
         return std::nullopt;
     }
+    const double windowMilliseconds = start.Lap();
     std::string error;
     if (!FrameCapture(options.captureDir, options.captureFrames).Prepare(error)) return Fail(error);
     const std::unique_ptr<GameSession> session = GameSession::Start(options, report, error);
     if (!session) return Fail(error);
+    engine::Log::Info("The window opened in {0:.1f} ms and the game started in {1:.1f} ms", windowMilliseconds, start.Lap());
     // A pickup rumbles a haptic device or a game controller where one is connected.
     engine::Haptics::SetService(std::make_shared<engine::SdlHaptics>());
     engine::SdlEvents events(*window);

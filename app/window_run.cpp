@@ -23,6 +23,7 @@ WindowRun::WindowRun(GameSession& session, engine::DrawSurface& surface, engine:
     session.GetWorld().GetScreenCapture().SetDrawnByBackend(true);
     AddScreenShotKey(session.GetWorld());
     m_renderer->SmallerLevelsAfterNextFrame();
+    m_rendererMilliseconds = m_start.Lap();
 }
 
 WindowRun::~WindowRun() { m_session.GetWorld().GetScreenCapture().SetDrawnByBackend(false); }
@@ -69,7 +70,8 @@ bool WindowRun::Frame() {
     if (!m_firstFrameShown) {
         // Drawn to the last pixel, so that the line tells when the game first showed itself.
         m_renderer->Finish();
-        engine::Log::Info(kFirstFrameShown);
+        engine::Log::Info("{0}: the renderer made in {1:.1f} ms, the frame drawn and shown in {2:.1f} ms", kFirstFrameShown,
+                          m_rendererMilliseconds, m_start.Lap());
         m_firstFrameShown = true;
     }
     if (!m_surface.PresentWaited()) m_clock.Pace(m_surface.RefreshPeriod());

@@ -11,6 +11,7 @@
 #include "app/frame_capture.h"
 #include "app/frame_clock.h"
 #include "app/game_session.h"
+#include "app/start_timer.h"
 #include "engine/platform/draw_surface.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/platform_events.h"
@@ -23,7 +24,8 @@ public:
     // The game's logical screen, whatever the window's size.
     static constexpr int kScreenWidth = 1080;
     static constexpr int kScreenHeight = 1920;
-    // The log's line once the first frame is drawn and shown.
+    // The start of the log's line once the first frame is drawn and shown; it goes on with the
+    // time the renderer took to make and the frame to draw and show.
     static constexpr const char* kFirstFrameShown = "The first frame is shown";
 
     WindowRun(GameSession& session, engine::DrawSurface& surface, engine::PlatformEvents& events,
@@ -64,7 +66,9 @@ private:
     engine::PlatformEvents& m_events;
     FrameClock m_clock;
     FrameCapture m_capture;
+    StartTimer m_start;  // made before the renderer
     std::optional<engine::Renderer> m_renderer;
     float m_fallbackDpi;
     bool m_firstFrameShown = false;
+    double m_rendererMilliseconds = 0;
 };

@@ -86,11 +86,16 @@ TEST_F(WindowRunTest, NoMoreThanTheFrameJustShownIsLeftForTheDriverToFinish) {
 TEST_F(WindowRunTest, TheLogSaysOnceWhenTheFirstFrameIsDrawnAndShown) {
     // The start-up benchmark times the game to this line.
     engine::LogCapture log;
+    const auto told = [&] {
+        return std::count_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
+            return entry.level == engine::LogLevel::Info && entry.message.starts_with(WindowRun::kFirstFrameShown);
+        });
+    };
     ASSERT_TRUE(run->Frame());
-    EXPECT_EQ(log.Count(engine::LogLevel::Info, WindowRun::kFirstFrameShown), 1);
+    EXPECT_EQ(told(), 1);
     EXPECT_EQ(run->FramesInFlight(), 0) << "the line comes once the frame is drawn";
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(run->Frame());
-    EXPECT_EQ(log.Count(engine::LogLevel::Info, WindowRun::kFirstFrameShown), 1);
+    EXPECT_EQ(told(), 1);
 }
 
 TEST_F(WindowRunTest, AShaderTheDriverRejectsEndsTheRunWithTheDriversMessageAndStatusOne) {
