@@ -100,11 +100,30 @@ Batcher2D::Batcher2D()
 
 Batcher2D::~Batcher2D() { glDeleteVertexArrays(1, &m_vertexArray); }
 
-void Batcher2D::Upload(const DrawList& list) {
+void Batcher2D::Upload(std::span<const DrawList* const> lists) {
+    m_vertexData.clear();
+    m_indexData.clear();
+    m_uploaded.clear();
+    // Room for what the lists have room for, so these grow only when one of them did.
+    size_t vertexRoom = 0;
+    size_t indexRoom = 0;
+    for (const DrawList* list : lists) {
+        vertexRoom += list->vertices.capacity();
+        indexRoom += list->indices.capacity();
+    }
+    m_vertexData.reserve(vertexRoom);
+    m_indexData.reserve(indexRoom);
+    for (const DrawList* list : lists) {
+        m_uploaded.push_back({list, static_cast<uint32_t>(m_indexData.size())});
+        const auto base = static_cast<uint32_t>(m_vertexData.size());
+        m_vertexData.insert(m_vertexData.end(), list->vertices.begin(), list->vertices.end());
+        for (const uint32_t index : list->indices) m_indexData.push_back(base + index);
+    }
+    if (m_indexData.empty()) return;
     glBindVertexArray(m_vertexArray);
-    m_indices.Upload(std::span(list.indices));
+    m_indices.Upload(std::span<const uint32_t>(m_indexData));
     // Each upload takes a slot of its own, so the vertex array is pointed at the one just filled.
-    m_vertices.Upload(std::span(list.vertices));
+    m_vertices.Upload(std::span<const DrawVertex>(m_vertexData));
     const GLsizei stride = sizeof(DrawVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(DrawVertex, position)));
@@ -112,6 +131,15 @@ void Batcher2D::Upload(const DrawList& list) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(DrawVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(DrawVertex, color)));
+    glBindVertexArray(0);
+}
+
+uint32_t Batcher2D::IndicesOf(const DrawList& list) {
+    for (const Uploaded& uploaded : m_uploaded)
+        if (uploaded.list == &list) return uploaded.firstIndex;
+    const DrawList* alone = &list;
+    Upload(std::span(&alone, 1));
+    return 0;
 }
 
 void Batcher2D::Warm(GlState& state, GlTextureCache& textures) {
@@ -158,7 +186,8 @@ void Batcher2D::Apply(GlState& state, GlTextureCache& textures, const DrawComman
 void Batcher2D::Draw(GlState& state, GlTextureCache& textures, const DrawList& list, const RectInt& viewport,
                      glm::ivec2 targetSize) {
     if (list.commands.empty() || list.indices.empty()) return;
-    Upload(list);
+    const uint32_t listStart = IndicesOf(list);
+    glBindVertexArray(m_vertexArray);
     state.SetBlend(BlendMode::Alpha);
     state.SetDepth(list.depthTest, false);
     state.SetCulling(false);
@@ -185,7 +214,8 @@ void Batcher2D::Draw(GlState& state, GlTextureCache& textures, const DrawList& l
             prepared[look] = true;
         }
         Apply(state, textures, first, viewport, targetSize);
-        state.DrawTriangles(static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first.firstIndex * sizeof(uint32_t)));
+        state.DrawTriangles(static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           BufferOffset((listStart + first.firstIndex) * sizeof(uint32_t)));
     }
     state.SetScissor(std::nullopt);
     glBindVertexArray(0);

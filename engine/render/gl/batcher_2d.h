@@ -15,6 +15,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
     // Draws specks with every variant over the world and in it, so that the driver builds what it
     // needs for each now rather than in the middle of a level; the next frame's clear wipes them.
     void Warm(GlState& state, GlTextureCache& textures);
+    // Hands every list the frame draws to the GPU in one upload. A list drawn without being
+    // handed over is uploaded on its own.
+    void Upload(std::span<const DrawList* const> lists);
     // Draws the list into the viewport; its clip rectangles are pixels of a target of
     // `targetSize`, which the viewport shows scaled.
     void Draw(GlState& state, GlTextureCache& textures, const DrawList& list, const RectInt& viewport,
@@ -42,7 +46,8 @@ private:
     // Plain, grayscale, distance, distance and grayscale.
     static size_t VariantOf(const DrawCommand& command);
 
-    void Upload(const DrawList& list);
+    // Where the list's indices start in the last upload, uploading it alone if it is not in it.
+    uint32_t IndicesOf(const DrawList& list);
     void Apply(GlState& state, GlTextureCache& textures, const DrawCommand& command, const RectInt& viewport,
                glm::ivec2 targetSize);
 
@@ -50,6 +55,15 @@ private:
     GLuint m_vertexArray = 0;
     GlStreamBuffer m_vertices{GL_ARRAY_BUFFER};
     GlStreamBuffer m_indices{GL_ELEMENT_ARRAY_BUFFER};
+    // The lists of the last upload end to end, each list's indices moved past the vertices
+    // before it; kept between frames.
+    std::vector<DrawVertex> m_vertexData;
+    std::vector<uint32_t> m_indexData;
+    struct Uploaded {
+        const DrawList* list;
+        uint32_t firstIndex;
+    };
+    std::vector<Uploaded> m_uploaded;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ GlRenderer::GlRenderer() : m_textures(m_state) {
         for (const GlProgram& program : programs)
             if (m_problem.empty()) m_problem = program.Problem();
     m_cameras.reserve(8);
+    m_lists2D.reserve(8);
 }
 
 void GlRenderer::CollectCameras(const World& world) {
@@ -62,8 +63,18 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
     m_screen = {std::max(input.ScreenWidth(), 1), std::max(input.ScreenHeight(), 1)};
     BuildUiDrawLists(world, m_screen, m_ui);
     CollectCameras(world);
+    // What every camera draws goes to the GPU first, in one upload a buffer: each upload takes
+    // the next slot of its ring, so a frame's lists never wait for the driver to be done with
+    // the frame before.
+    if (m_batchers.size() < m_cameras.size()) m_batchers.resize(m_cameras.size());
+    for (size_t i = 0; i < m_cameras.size(); ++i) m_batchers[i].Collect(world, *m_cameras[i]);
+    m_meshes.Upload(std::span<const SceneBatcher>(m_batchers.data(), m_cameras.size()));
+    m_lists2D.clear();
+    for (const CameraDrawList& standing : m_ui.world) m_lists2D.push_back(&standing.list);
+    m_lists2D.push_back(&m_ui.screen);
+    m_batcher2D.Upload(m_lists2D);
     const LightingSettings lighting = LightingOf(world);
-    for (const Camera* camera : m_cameras) DrawCamera(world, *camera, lighting);
+    for (size_t i = 0; i < m_cameras.size(); ++i) DrawCamera(*m_cameras[i], m_batchers[i], lighting);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     m_batcher2D.Draw(m_state, m_textures, m_ui.screen, m_viewport, m_screen);
     m_textures.SetSmallerLevelsLater(false);
@@ -81,26 +92,24 @@ void GlRenderer::ClearOwedDepth() {
     m_depthClean = true;
 }
 
-void GlRenderer::DrawCamera(World& world, const Camera& camera, const LightingSettings& lighting) {
+void GlRenderer::DrawCamera(const Camera& camera, const SceneBatcher& seen, const LightingSettings& lighting) {
     // The sky fills every pixel the opaque meshes leave, so a clear to the background colour
     // needs only the depth.
     if (camera.ClearFlags() != CameraClearFlags::Nothing && !m_depthClean) m_depthClearOwed = true;
-    m_batcher.Collect(world, camera);
     const DrawList* standing = m_ui.WorldListOf(camera);
     const bool sky = camera.ClearFlags() == CameraClearFlags::SolidColor;
     // A camera with nothing to draw (the UI's, most frames) leaves the depth clear it asks for
     // to the next camera that draws: on a software rasteriser a clear costs a pass of its own.
-    if (m_batcher.Batches().empty() && !standing && !sky) return;
+    if (seen.Batches().empty() && !standing && !sky) return;
     ClearOwedDepth();
     m_state.SetScissor(std::nullopt);
-    m_meshes.Upload(m_batcher);
     glViewport(m_scene.x, m_scene.y, m_scene.width, m_scene.height);
     const glm::mat4 projection = ExtendProjection(camera.ProjectionMatrix(), m_viewport, m_scene);
     const MeshDrawer::View view{projection * camera.ViewMatrix(), camera.GetTransform().Position(), &lighting};
-    m_meshes.DrawOpaque(m_state, m_textures, m_batcher, view);
+    m_meshes.DrawOpaque(m_state, m_textures, seen, view);
     if (sky) m_sky.Draw(m_state, lighting);
-    m_meshes.DrawBlended(m_state, m_textures, m_batcher, view);
-    if (!m_batcher.Batches().empty()) m_depthClean = false;
+    m_meshes.DrawBlended(m_state, m_textures, seen, view);
+    if (!seen.Batches().empty()) m_depthClean = false;
     if (standing) {
         glViewport(m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height);
         m_batcher2D.Draw(m_state, m_textures, *standing, m_viewport, m_screen);

@@ -37,7 +37,7 @@ public:
 
 private:
     void CollectCameras(const World& world);
-    void DrawCamera(World& world, const Camera& camera, const LightingSettings& lighting);
+    void DrawCamera(const Camera& camera, const SceneBatcher& seen, const LightingSettings& lighting);
     // Clears the scene's depth if a camera asked for it since the last clear.
     void ClearOwedDepth();
 
@@ -45,13 +45,14 @@ private:
     GlTextureCache m_textures;
     SkyDrawer m_sky;
     MeshDrawer m_meshes;
-    SceneBatcher m_batcher;
     Batcher2D m_batcher2D;
     UiDrawLists m_ui;
     GlFrameFences m_fences;
     std::string m_problem;
     glm::ivec2 m_screen{1, 1};  // the UI's target size
     std::vector<Camera*> m_cameras;
+    std::vector<SceneBatcher> m_batchers;  // what each camera sees, in camera order; kept between frames
+    std::vector<const DrawList*> m_lists2D;
     RectInt m_viewport;
     RectInt m_scene;
     bool m_depthClean = false;      // nothing drawn into the depth since it was cleared

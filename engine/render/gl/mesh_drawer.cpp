@@ -167,10 +167,25 @@ MeshDrawer::MeshDrawer()
 
 MeshDrawer::~MeshDrawer() = default;
 
-void MeshDrawer::Upload(const SceneBatcher& scene) {
-    const std::vector<MeshInstance>& instances = scene.Instances();
-    if (instances.empty()) return;
-    m_instances.Upload(std::span(instances));
+void MeshDrawer::Upload(std::span<const SceneBatcher> scenes) {
+    m_gathered.clear();
+    m_uploaded.clear();
+    // Room for what the scenes have room for, so this grows only when one of them did.
+    size_t room = 0;
+    for (const SceneBatcher& scene : scenes) room += scene.Instances().capacity();
+    m_gathered.reserve(room);
+    for (const SceneBatcher& scene : scenes) {
+        m_uploaded.push_back({&scene, static_cast<uint32_t>(m_gathered.size())});
+        m_gathered.insert(m_gathered.end(), scene.Instances().begin(), scene.Instances().end());
+    }
+    if (!m_gathered.empty()) m_instances.Upload(std::span<const MeshInstance>(m_gathered));
+}
+
+uint32_t MeshDrawer::InstancesOf(const SceneBatcher& scene) {
+    for (const Uploaded& uploaded : m_uploaded)
+        if (uploaded.scene == &scene) return uploaded.firstInstance;
+    Upload(std::span(&scene, 1));
+    return 0;
 }
 
 size_t MeshDrawer::VariantOf(const MeshBatch& batch) {
@@ -190,6 +205,8 @@ void MeshDrawer::DrawBlended(GlState& state, GlTextureCache& textures, const Sce
 
 void MeshDrawer::Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view,
                       bool opaque) {
+    if (scene.Batches().empty()) return;
+    const uint32_t firstInstance = InstancesOf(scene);
     bool prepared[kVariants] = {};
     bool drew = false;
     for (const MeshBatch& batch : scene.Batches()) {
@@ -203,18 +220,18 @@ void MeshDrawer::Draw(GlState& state, GlTextureCache& textures, const SceneBatch
             prepared[look] = true;
         }
         if (batch.picture) state.BindTexture(textures.Get(*batch.picture));
-        DrawBatch(state, batch, opaque);
+        DrawBatch(state, batch, firstInstance, opaque);
         drew = true;
     }
     if (drew) glBindVertexArray(0);
 }
 
-void MeshDrawer::DrawBatch(GlState& state, const MeshBatch& batch, bool opaque) {
+void MeshDrawer::DrawBatch(GlState& state, const MeshBatch& batch, uint32_t firstInstance, bool opaque) {
     state.SetBlend(opaque ? BlendMode::Opaque : BlendMode::Alpha);
     state.SetDepth(true, opaque);
     state.SetCulling(IsClosed(batch.mesh));
     const GlMesh& mesh = *m_meshes[static_cast<size_t>(batch.mesh)];
-    mesh.Bind(m_instances.Name(), batch.firstInstance);
+    mesh.Bind(m_instances.Name(), firstInstance + batch.firstInstance);
     state.DrawTriangles(mesh.IndexCount(), GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(batch.instanceCount));
 }
 
@@ -226,6 +243,7 @@ void MeshDrawer::Warm(GlState& state, GlTextureCache& textures) {
     const MeshInstance speck{.model = glm::scale(glm::mat4(1.0f), glm::vec3(0.01f))};
     const MeshInstance specks[2] = {speck, speck};
     m_instances.Upload(std::span<const MeshInstance>(specks));
+    m_uploaded.clear();
     const LightingSettings lighting;
     const View view{glm::mat4(1.0f), glm::vec3(0.0f), &lighting};
     state.BindTexture(textures.White());
@@ -236,7 +254,7 @@ void MeshDrawer::Warm(GlState& state, GlTextureCache& textures) {
         for (const PrimitiveMesh mesh : {PrimitiveMesh::Box, PrimitiveMesh::Quad})
             for (const bool opaque : {true, false})
                 for (const uint32_t first : {0u, 1u})
-                    DrawBatch(state, {.mesh = mesh, .firstInstance = first, .instanceCount = 1}, opaque);
+                    DrawBatch(state, {.mesh = mesh, .instanceCount = 1}, first, opaque);
     }
     glBindVertexArray(0);
     state.ResetStats();

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -35,8 +36,10 @@ public:
     // Draws specks with every variant in both passes, so that the driver builds what it needs
     // for each now rather than in the middle of a level; the next frame's clear wipes them.
     void Warm(GlState& state, GlTextureCache& textures);
-    // Hands the scene's instances to the GPU; then its opaque and its blended batches draw.
-    void Upload(const SceneBatcher& scene);
+    // Hands the instances of every scene the frame draws (one per camera) to the GPU in one
+    // upload; then each scene's opaque and its blended batches draw. A scene drawn without
+    // being handed over is uploaded on its own.
+    void Upload(std::span<const SceneBatcher> scenes);
     void DrawOpaque(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view);
     void DrawBlended(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view);
 
@@ -47,11 +50,20 @@ private:
     static size_t VariantOf(const MeshBatch& batch);
 
     void Draw(GlState& state, GlTextureCache& textures, const SceneBatcher& scene, const View& view, bool opaque);
-    void DrawBatch(GlState& state, const MeshBatch& batch, bool opaque);
+    void DrawBatch(GlState& state, const MeshBatch& batch, uint32_t firstInstance, bool opaque);
+    // Where the scene's instances start in the last upload, uploading them alone if they are not in it.
+    uint32_t InstancesOf(const SceneBatcher& scene);
+
+    struct Uploaded {
+        const SceneBatcher* scene;
+        uint32_t firstInstance;
+    };
 
     std::array<GlProgram, kVariants> m_variants;
     std::array<std::unique_ptr<GlMesh>, 6> m_meshes;
     GlStreamBuffer m_instances{GL_ARRAY_BUFFER};
+    std::vector<MeshInstance> m_gathered;  // kept between frames
+    std::vector<Uploaded> m_uploaded;
 };
 
 }  // namespace engine

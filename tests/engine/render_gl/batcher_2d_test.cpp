@@ -24,15 +24,18 @@ protected:
     }
 
     void AddQuad(glm::vec2 min, glm::vec2 max, Color32 color, DrawCommand command = {}) {
-        const auto first = static_cast<uint32_t>(list.vertices.size());
-        list.vertices.push_back({{min.x, min.y, 0}, {0, 0}, color});
-        list.vertices.push_back({{max.x, min.y, 0}, {1, 0}, color});
-        list.vertices.push_back({{max.x, max.y, 0}, {1, 1}, color});
-        list.vertices.push_back({{min.x, max.y, 0}, {0, 1}, color});
-        command.firstIndex = static_cast<uint32_t>(list.indices.size());
+        AddQuadTo(list, min, max, color, command);
+    }
+    static void AddQuadTo(DrawList& target, glm::vec2 min, glm::vec2 max, Color32 color, DrawCommand command = {}) {
+        const auto first = static_cast<uint32_t>(target.vertices.size());
+        target.vertices.push_back({{min.x, min.y, 0}, {0, 0}, color});
+        target.vertices.push_back({{max.x, min.y, 0}, {1, 0}, color});
+        target.vertices.push_back({{max.x, max.y, 0}, {1, 1}, color});
+        target.vertices.push_back({{min.x, max.y, 0}, {0, 1}, color});
+        command.firstIndex = static_cast<uint32_t>(target.indices.size());
         command.indexCount = 6;
-        list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        list.commands.push_back(command);
+        target.indices.insert(target.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        target.commands.push_back(command);
     }
 
     // The list over a black frame.
@@ -62,6 +65,35 @@ TEST_F(Batcher2DTest, AQuadWithAClipRectangleDrawsOnlyInsideIt) {
     EXPECT_TRUE(Near(Mean(22, 82, 16, 150), {0, 0, 0}));    // left of the clip, inside the quad
     EXPECT_TRUE(Near(Mean(40, 152, 60, 80), {0, 0, 0}));    // above it
     EXPECT_TRUE(Near(Mean(102, 100, 50, 50), {0, 0, 0}));   // right of it
+}
+
+// A frame hands all its lists over in one upload and draws them in its own order; each draws
+// its own quads. A list drawn without being handed over still draws itself, and so does a
+// handed-over one after it.
+TEST_F(Batcher2DTest, ListsUploadedTogetherEachDrawTheirOwnQuadsInAnyOrder) {
+    DrawList lists[4];
+    for (DrawList& each : lists) each.viewProjection = list.viewProjection;
+    AddQuadTo(lists[0], {10, 10}, {50, 50}, {255, 0, 0, 255});
+    AddQuadTo(lists[0], {10, 60}, {50, 100}, {255, 0, 0, 255});
+    AddQuadTo(lists[1], {100, 10}, {140, 50}, {0, 255, 0, 255});
+    AddQuadTo(lists[2], {10, 200}, {170, 240}, {0, 0, 255, 255});
+    AddQuadTo(lists[3], {100, 120}, {140, 160}, {255, 255, 0, 255});
+    state.Reset();
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const DrawList* together[] = {&lists[0], &lists[1], &lists[2]};
+    batcher.Upload(together);
+    for (const int which : {1, 0, 3, 2})
+        batcher.Draw(state, textures, lists[which], {0, 0, kWidth, kHeight}, {kWidth, kHeight});
+    frame.emplace(ReadFramebuffer({0, 0, kWidth, kHeight}));
+    Keep();
+    EXPECT_TRUE(Near(Mean(12, 12, 36, 36), {1, 0, 0}));
+    EXPECT_TRUE(Near(Mean(12, 62, 36, 36), {1, 0, 0}));
+    EXPECT_TRUE(Near(Mean(102, 12, 36, 36), {0, 1, 0}));
+    EXPECT_TRUE(Near(Mean(12, 202, 156, 36), {0, 0, 1}));
+    EXPECT_TRUE(Near(Mean(102, 122, 36, 36), {1, 1, 0}));
+    EXPECT_TRUE(Near(Mean(60, 110, 30, 80), {0, 0, 0}));  // between them
 }
 
 TEST_F(Batcher2DTest, EachCommandDrawsInsideItsOwnClipRectangleOrUnclipped) {
