@@ -12,10 +12,16 @@ namespace {
 // One source, five variants: PICTURE samples the batch's page, and with CUTOUT cuts away its
 // see-through parts; DISC draws a round soft disc over the quad (shadows, particles); STRIPES
 // crosses the colour with stripes along world z, box-filtered over the pixel's footprint so far
-// ones blend into their mean instead of shimmering; none of them is a plain colour. The light is worked out per
-// vertex, and so is the fog (the track comes in pieces short enough that it reads as smooth);
-// everything an instance holds alike reaches the fragments flat.
+// ones blend into their mean instead of shimmering; none of them is a plain colour. The light is
+// worked out per vertex, and so is the fog (the track comes in pieces short enough that it reads
+// as smooth); everything an instance holds alike reaches the fragments flat. A plain colour and
+// stripes are lit and fogged whole at the corners (AT_CORNERS), so a fragment takes its colour
+// as handed to it (and adds the stripes' share): on a flat face, where the light is the same at
+// every corner, that is exactly the colour lit and fogged per pixel.
 constexpr const char* kVertex = R"(#version 300 es
+#if !defined(PICTURE) && !defined(DISC)
+#define AT_CORNERS
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -30,9 +36,15 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec2 uFogRange;
+#ifdef AT_CORNERS
+uniform vec3 uFogColor;
+out vec3 vLit;  // the colour lit and fogged
+flat out float vAlpha;
+#else
 flat out vec4 vColor;
 out vec3 vShade;
 out float vFog;
+#endif
 #ifdef PICTURE
 out highp vec2 vUv;
 flat out float vTextured;
@@ -43,8 +55,9 @@ out vec2 vDiscUv;
 flat out float vSoftFrom;
 #endif
 #ifdef STRIPES
+out vec3 vStripeLit;  // what the stripes' colour adds to vLit, lit and fogged alike
 out highp float vStripePhase;
-flat out vec4 vStripe;
+flat out float vStripeShare;
 #endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -53,9 +66,17 @@ void main() {
     mat3 m = mat3(aModel);
     vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
     vec3 normal = normalize(m * (aNormal / scale2));
-    vShade = aLook.x > 0.5 ? uAmbient + uLightColor * max(dot(normal, uToLight), 0.0) : vec3(1.0);
+    vec3 shade = aLook.x > 0.5 ? uAmbient + uLightColor * max(dot(normal, uToLight), 0.0) : vec3(1.0);
+    float fog = aLook.y * smoothstep(uFogRange.x, uFogRange.y, length(world.xyz - uCameraPosition));
+#ifdef AT_CORNERS
+    vec3 kept = shade * (1.0 - fog);
+    vLit = aColor.rgb * kept + uFogColor * fog;
+    vAlpha = aColor.a;
+#else
     vColor = aColor;
-    vFog = aLook.y * smoothstep(uFogRange.x, uFogRange.y, length(world.xyz - uCameraPosition));
+    vShade = shade;
+    vFog = fog;
+#endif
 #ifdef PICTURE
     vUv = aUvRect.xy + aUv * aUvRect.zw;
     vTextured = aTextured;
@@ -66,18 +87,27 @@ void main() {
     vSoftFrom = aLook.z;
 #endif
 #ifdef STRIPES
+    vStripeLit = (aUvRect.rgb - aColor.rgb) * kept;
     vStripePhase = world.z / aUvRect.w;
-    vStripe = vec4(aUvRect.rgb, aLook.z);
+    vStripeShare = aLook.z;
 #endif
 }
 )";
 
 constexpr const char* kFragment = R"(#version 300 es
+#if !defined(PICTURE) && !defined(DISC)
+#define AT_CORNERS
+#endif
 precision mediump float;
+#ifdef AT_CORNERS
+in vec3 vLit;
+flat in float vAlpha;
+#else
 uniform vec3 uFogColor;
 flat in vec4 vColor;
 in vec3 vShade;
 in float vFog;
+#endif
 #ifdef PICTURE
 uniform sampler2D uPicture;
 in highp vec2 vUv;
@@ -89,8 +119,9 @@ in vec2 vDiscUv;
 flat in float vSoftFrom;
 #endif
 #ifdef STRIPES
+in vec3 vStripeLit;
 in highp float vStripePhase;
-flat in vec4 vStripe;
+flat in float vStripeShare;
 // How much of the periods up to `phase` the stripes cover.
 highp float StripesUpTo(highp float phase, float share) {
     return floor(phase) * share + min(fract(phase), share);
@@ -98,13 +129,16 @@ highp float StripesUpTo(highp float phase, float share) {
 #endif
 out vec4 outColor;
 void main() {
-    vec4 color = vColor;
+#ifdef AT_CORNERS
+    vec4 color = vec4(vLit, vAlpha);
 #ifdef STRIPES
     highp float footprint = max(fwidth(vStripePhase), 1e-4);
-    float covered = clamp((StripesUpTo(vStripePhase + 0.5 * footprint, vStripe.a) -
-                           StripesUpTo(vStripePhase - 0.5 * footprint, vStripe.a)) / footprint, 0.0, 1.0);
-    color.rgb = mix(color.rgb, vStripe.rgb, covered);
+    float covered = clamp((StripesUpTo(vStripePhase + 0.5 * footprint, vStripeShare) -
+                           StripesUpTo(vStripePhase - 0.5 * footprint, vStripeShare)) / footprint, 0.0, 1.0);
+    color.rgb += vStripeLit * covered;
 #endif
+#else
+    vec4 color = vColor;
 #ifdef PICTURE
     vec4 picture = texture(uPicture, vUv);
     // Printed over the colour (closed meshes), or multiplied with it (cards).
@@ -120,6 +154,7 @@ void main() {
     color.a *= (1.0 - smoothstep(vSoftFrom, 1.0, length(vDiscUv))) * (1.0 - vFog);
 #else
     color.rgb = mix(color.rgb, uFogColor, vFog);
+#endif
 #endif
     outColor = color;
 }
