@@ -36,7 +36,7 @@ struct ReadsAheadDropped {
     ~ReadsAheadDropped() { engine::DropBakedPagesReadAhead(); }
 };
 
-int Fail(const std::string& message) {
+int PlayFailed(const std::string& message) {
     std::fprintf(stderr, "cooking-runner: %s\n", message.c_str());
     return 1;
 }
@@ -50,14 +50,14 @@ std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report
     const ReadsAheadDropped dropped;
     const std::unique_ptr<engine::GlWindow> window = OpenWindow(options);
     if (!window) {
-        if (!options.captureDir.empty()) return Fail("frames cannot be captured without a window");
+        if (!options.captureDir.empty()) return PlayFailed("frames cannot be captured without a window");
         return std::nullopt;
     }
     const double windowMilliseconds = start.Lap();
     std::string error;
-    if (!FrameCapture(options.captureDir, options.captureFrames).Prepare(error)) return Fail(error);
+    if (!FrameCapture(options.captureDir, options.captureFrames).Prepare(error)) return PlayFailed(error);
     const std::unique_ptr<GameSession> session = GameSession::Start(options, report, error);
-    if (!session) return Fail(error);
+    if (!session) return PlayFailed(error);
     engine::Log::Info("The window opened in {0:.1f} ms and the game started in {1:.1f} ms", windowMilliseconds, start.Lap());
     // A pickup rumbles a haptic device or a game controller where one is connected.
     engine::Haptics::SetService(std::make_shared<engine::SdlHaptics>());
@@ -79,5 +79,5 @@ std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report
         if (!frames.empty()) frames += ',';
         frames += std::to_string(frame);
     }
-    return Fail("not every captured frame was written to " + options.captureDir + "; missing: " + frames);
+    return PlayFailed("not every captured frame was written to " + options.captureDir + "; missing: " + frames);
 }

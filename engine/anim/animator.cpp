@@ -10,13 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-// Accumulated frame times land within this of a clip's end on the frame they should.
-constexpr double kEndTolerance = 1e-5;
-
-}  // namespace
-
 Animator::Animator() : m_pose(m_parts), m_fromPose(m_parts) {}
 
 void Animator::AddClip(std::shared_ptr<const AnimationClip> clip) {
@@ -98,10 +91,10 @@ void Animator::Update() {
     if (m_fading) {
         m_from.time += deltaTime * m_speed;
         m_fadeElapsed += deltaTime;
-        if (m_fadeElapsed + kEndTolerance >= m_fadeDuration) m_fading = false;
+        if (m_fadeElapsed + kClipEndTolerance >= m_fadeDuration) m_fading = false;
     }
     const AnimationClip& clip = *m_current.clip;
-    if (!clip.Loop() && m_current.time + kEndTolerance >= clip.Length()) {
+    if (!clip.Loop() && m_current.time + kClipEndTolerance >= clip.Length()) {
         m_current.time = clip.Length();
         m_playing = false;
     }

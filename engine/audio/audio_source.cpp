@@ -4,19 +4,13 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
-
-namespace {
-
-// Accumulated frame times land within this of a clip's end on the frame they should.
-constexpr double kEndTolerance = 1e-5;
-
-}  // namespace
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip == m_clip) return;
@@ -82,7 +76,7 @@ void AudioSource::Advance(float deltaTime) {
     if (m_playFrame == GetGameObject().GetWorld().GetTime().frameCount) return;
     m_time += static_cast<double>(deltaTime) * std::abs(m_pitch);
     const double length = m_clip->length;
-    if (m_time + kEndTolerance >= length) {
+    if (m_time + kClipEndTolerance >= length) {
         if (!m_loop) {
             m_playing = false;
             m_time = 0.0;

@@ -1,5 +1,7 @@
 #include "engine/audio/ogg_pages.h"
 
+#include "engine/audio/little_endian.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -31,11 +33,6 @@ uint32_t PageCrc(std::span<const uint8_t> page) {
         crc = crc << 8 ^ kTable[(crc >> 24 ^ byte) & 0xFF];
     }
     return crc;
-}
-
-uint32_t Le32(const uint8_t* bytes) {
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/audio/wav_header.h"
 
+#include "engine/audio/little_endian.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,13 +11,6 @@
 namespace engine {
 
 namespace {
-
-uint32_t Le32(const uint8_t* bytes) {
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
-uint16_t Le16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | bytes[1] << 8); }
 
 bool Read(std::ifstream& in, uint8_t* bytes, size_t count) {
     in.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(count));

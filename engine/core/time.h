@@ -4,6 +4,9 @@
 
 namespace engine {
 
+// Accumulated frame times land within this of a clip's end on the frame they should.
+constexpr double kClipEndTolerance = 1e-5;
+
 struct TimeState {
     float deltaTime = 1.0f / 60.0f;       // scaled time of the current frame
     float unscaledDeltaTime = 1.0f / 60.0f;

@@ -4,17 +4,17 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<Haptics>& Installed() {
+std::shared_ptr<Haptics>& InstalledHaptics() {
     static std::shared_ptr<Haptics> installed = std::make_shared<DesktopHaptics>();
     return installed;
 }
 
 }  // namespace
 
-Haptics& Haptics::Service() { return *Installed(); }
+Haptics& Haptics::Service() { return *InstalledHaptics(); }
 
 void Haptics::SetService(std::shared_ptr<Haptics> service) {
-    Installed() = service ? std::move(service) : std::make_shared<DesktopHaptics>();
+    InstalledHaptics() = service ? std::move(service) : std::make_shared<DesktopHaptics>();
 }
 
 }  // namespace engine

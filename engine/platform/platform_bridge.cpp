@@ -4,17 +4,17 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<PlatformBridge>& Installed() {
+std::shared_ptr<PlatformBridge>& InstalledBridge() {
     static std::shared_ptr<PlatformBridge> installed = std::make_shared<DesktopPlatformBridge>();
     return installed;
 }
 
 }  // namespace
 
-PlatformBridge& Platform::Bridge() { return *Installed(); }
+PlatformBridge& Platform::Bridge() { return *InstalledBridge(); }
 
 void Platform::SetBridge(std::shared_ptr<PlatformBridge> bridge) {
-    Installed() = bridge ? std::move(bridge) : std::make_shared<DesktopPlatformBridge>();
+    InstalledBridge() = bridge ? std::move(bridge) : std::make_shared<DesktopPlatformBridge>();
 }
 
 }  // namespace engine

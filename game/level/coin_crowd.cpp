@@ -26,8 +26,6 @@ constexpr float kCountTagBehindTip = 1.0f;
 constexpr glm::vec3 kCountBump{1.3f, 1.3f, 1.0f};
 constexpr float kCountBumpTime = 0.2f;
 
-Kavo::Pool::PoolManager& Pools() { return Kavo::Singleton<Kavo::Pool::PoolManager>::Instance(); }
-
 GameState StateNow() {
     const MainGameMgr* game = MainGameMgr::Instance();
     return game ? game->State() : GameState::Init;
@@ -47,7 +45,7 @@ void CoinCrowd::Lay(float z, int32_t count) {
     m_pileZ = z;
     m_laid = true;
     m_following = false;
-    Kavo::Pool::PoolManager& pools = Pools();
+    Kavo::Pool::PoolManager& pools = Kavo::Singleton<Kavo::Pool::PoolManager>::Instance();
     if (!pools.HasPool(m_coinPool)) pools.InitPool(m_coinPool, std::max(count, 1));
     const float columnGap = 2 * m_pileHalfWidth / (kPileColumns - 1);
     for (int32_t i = 0; i < count; ++i) {

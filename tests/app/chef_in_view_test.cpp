@@ -16,6 +16,7 @@
 #include "game/scenes/main_game_scene.h"
 #include "game/ui/player_name_ui.h"
 #include "tests/app/drawn_session_fixture.h"
+#include "tests/app/game_state.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 216;
-constexpr int kHeight = 384;
+constexpr int kViewWidth = 216;
+constexpr int kViewHeight = 384;
 // How far from either side of the view the chef keeps, at the least.
 constexpr float kMargin = 0.12f;
-constexpr int kFrameBudget = 3000;
+constexpr int kRunFrameBudget = 3000;
 // Where the finger holds: the screen's middle, and its two sides for a full slide.
 constexpr glm::vec2 kTouchDown{540.0f, 600.0f};
 
 // The columns a thing covers: from its leftmost to its rightmost changed pixel.
 struct Columns {
-    int left = kWidth;
+    int left = kViewWidth;
     int right = -1;
     bool Empty() const { return right < left; }
 };
@@ -49,9 +50,9 @@ struct Columns {
 class ChefInViewTest : public DrawnSessionFixture {
 protected:
     void SetUp() override {
-        StartDrawnSession(kWidth, kHeight);
+        StartDrawnSession(kViewWidth, kViewHeight);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(viewport.width, kWidth);
+        ASSERT_EQ(viewport.width, kViewWidth);
     }
 
     // The chef's meshes and pictures (its stack too), and apart from them its name tag's.
@@ -89,7 +90,7 @@ protected:
             const engine::Color32 a = shown[i];
             const engine::Color32 b = behind[i];
             if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kChanged) continue;
-            const int x = static_cast<int>(i % kWidth);
+            const int x = static_cast<int>(i % kViewWidth);
             columns.left = std::min(columns.left, x);
             columns.right = std::max(columns.right, x);
         }
@@ -99,7 +100,7 @@ protected:
     void Keep(const std::string& name) {
         const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "key-moments";
         fs::create_directories(folder);
-        const std::vector<uint8_t> png = engine::EncodePng(kWidth, kHeight, drawn->Pixels32(), false);
+        const std::vector<uint8_t> png = engine::EncodePng(kViewWidth, kViewHeight, drawn->Pixels32(), false);
         std::ofstream(folder / (name + ".png"), std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
@@ -108,15 +109,10 @@ protected:
     std::optional<engine::Texture2D> drawn;
 };
 
-bool InState(GameState state) {
-    const MainGameMgr* game = MainGameMgr::Instance();
-    return game && game->State() == state;
-}
-
 TEST_F(ChefInViewTest, TheChefStaysClearOfTheViewsSidesOnEveryFrameOfALevelSteeredHardLeftThenHardRight) {
     // The bot taps the start screen; from the run on the finger is this test's.
     AutoplayBot bot(AutoplayMode::Perfect, 7);
-    for (int frame = 0; frame < kFrameBudget && !InState(GameState::Play); ++frame) {
+    for (int frame = 0; frame < kRunFrameBudget && !InState(GameState::Play); ++frame) {
         bot.BeforeFrame(World());
         ASSERT_TRUE(session->StepFrame(World().Config().deltaTime));
     }
@@ -130,12 +126,12 @@ TEST_F(ChefInViewTest, TheChefStaysClearOfTheViewsSidesOnEveryFrameOfALevelSteer
     finger.PressAt(kTouchDown);
     ASSERT_TRUE(session->StepFrame(World().Config().deltaTime));
 
-    const int margin = static_cast<int>(kMargin * kWidth);
+    const int margin = static_cast<int>(kMargin * kViewWidth);
     float leftmost = 0.0f;
     float rightmost = 0.0f;
     int frames = 0;
     int frameOff = 0;  // the first frame that fails, if any
-    for (; frames < kFrameBudget && InState(GameState::Play); ++frames) {
+    for (; frames < kRunFrameBudget && InState(GameState::Play); ++frames) {
         const bool right = chef.GetTransform().Position().z > turnAt;
         finger.MoveTo(kTouchDown + glm::vec2(right ? 540.0f : -540.0f, 0.0f));
         ASSERT_TRUE(session->StepFrame(World().Config().deltaTime));
@@ -143,7 +139,7 @@ TEST_F(ChefInViewTest, TheChefStaysClearOfTheViewsSidesOnEveryFrameOfALevelSteer
         const float x = chef.GetTransform().Position().x;
         const Parts parts = PartsOf(chef.GetGameObject());
         const Columns tag = ColumnsOf(parts.tag);
-        EXPECT_TRUE(!tag.Empty() && tag.left > 0 && tag.right < kWidth - 1)
+        EXPECT_TRUE(!tag.Empty() && tag.left > 0 && tag.right < kViewWidth - 1)
             << "frame " << frames << ": the name tag covers columns " << tag.left << ".." << tag.right;
         const Columns columns = ColumnsOf(parts.chef);
         if (x < leftmost) {
@@ -154,10 +150,10 @@ TEST_F(ChefInViewTest, TheChefStaysClearOfTheViewsSidesOnEveryFrameOfALevelSteer
             rightmost = x;
             Keep("chef-at-the-right-wall");
         }
-        const bool clear = !columns.Empty() && columns.left >= margin && columns.right < kWidth - margin;
+        const bool clear = !columns.Empty() && columns.left >= margin && columns.right < kViewWidth - margin;
         if (!clear && frameOff == 0) frameOff = frames + 1;
         EXPECT_TRUE(clear) << "frame " << frames << " of the run: the chef at x " << x << " covers columns "
-                           << columns.left << ".." << columns.right << " of " << kWidth;
+                           << columns.left << ".." << columns.right << " of " << kViewWidth;
         if (frameOff != 0 && frames > frameOff + 10) break;  // enough said
     }
     EXPECT_TRUE(InState(GameState::Finish) || frameOff != 0) << "the run did not end within " << frames << " frames";

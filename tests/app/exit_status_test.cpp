@@ -1,5 +1,6 @@
 // The game's executable run as a user would: a bad option gives the usage text and status 2.
 
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,7 @@ struct Outcome {
     std::string err;
 };
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::ReadAll;
 
 class ExitStatusTest : public ::testing::Test {
 protected:

@@ -37,6 +37,7 @@
 #include "game/ui/main_hud.h"
 #include "game/ui/ui_mgr.h"
 #include "tests/app/drawn_session_fixture.h"
+#include "tests/app/game_state.h"
 #include "tests/support/frames.h"
 
 #include <gtest/gtest.h>
@@ -265,11 +266,6 @@ float Difference(const engine::Texture2D& picture, const Footprint& a, const Foo
             sum += (difference.x + difference.y + difference.z) / 3.0f;
         }
     return places > 0 ? static_cast<float>(sum / places) : 0.0f;
-}
-
-bool InState(GameState state) {
-    const MainGameMgr* game = MainGameMgr::Instance();
-    return game && game->State() == state;
 }
 
 TEST_F(KeyMomentsTest, TheBootLogoStandsOutInTheMiddleOfAPlainBackground) {

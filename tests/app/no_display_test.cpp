@@ -1,6 +1,7 @@
 // Without a display the program says so and plays the headless demo: the bot plays perfect
 // levels, one report line each.
 
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
+using test_support::ReadAll;
 
 TEST(NoDisplayTest, TheProgramSaysSoAndPlaysTheHeadlessDemo) {
     const test_support::TempFolder folder("cooking-no-display");

@@ -23,6 +23,8 @@
 #include "game/ui/pause_button.h"
 #include "game/ui/pause_ui.h"
 #include "game/ui/ui_mgr.h"
+#include "tests/app/game_state.h"
+#include "tests/support/installed.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +44,13 @@
 namespace {
 
 // A 9:16 window: three logical pixels to one of its own.
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
-constexpr float kLogicalPerWindowPixel = static_cast<float>(WindowRun::kScreenWidth) / kWidth;
+constexpr int kWindowWidth = 360;
+constexpr int kWindowHeight = 640;
+constexpr float kLogicalPerWindowPixel = static_cast<float>(WindowRun::kScreenWidth) / kWindowWidth;
 // Far more frames than any step takes: a step not done by then never will be.
-constexpr int kFrameBudget = 1200;
+constexpr int kDragFrameBudget = 1200;
 
-bool Installed(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
+using test_support::Installed;
 
 // An Xvfb of this test's own on a free display, ended with the test.
 class XServer {
@@ -104,13 +104,13 @@ protected:
         setenv("DISPLAY", display.c_str(), 1);
         unsetenv("SDL_VIDEODRIVER");
         setenv("ALSOFT_DRIVERS", "null", 0);
-        const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        const std::string size = std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight);
         const CommandLineResult parsed =
             ParseCommandLine({"--window", size, "--fixed-step", "--seed", "7", "--data-dir", data.Path().string()});
         ASSERT_TRUE(parsed.options) << parsed.error;
         MainGameMgr::ResetProcessState();
         std::string error;
-        window = engine::GlWindow::Open({.width = kWidth, .height = kHeight, .vsync = false}, error);
+        window = engine::GlWindow::Open({.width = kWindowWidth, .height = kWindowHeight, .vsync = false}, error);
         ASSERT_TRUE(window) << error;
         events = std::make_unique<engine::SdlEvents>(*window);
         session = GameSession::Start(*parsed.options, report, error);
@@ -132,11 +132,11 @@ protected:
 
     // Frames of the window run until `reached` says so.
     void FramesUntil(const std::function<bool()>& reached, const std::string& what) {
-        for (int frame = 0; frame < kFrameBudget; ++frame) {
+        for (int frame = 0; frame < kDragFrameBudget; ++frame) {
             if (reached()) return;
             ASSERT_TRUE(run->Frame()) << "the run ended before " << what;
         }
-        FAIL() << what << " did not come within " << kFrameBudget << " frames";
+        FAIL() << what << " did not come within " << kDragFrameBudget << " frames";
     }
     void FramesFor(float gameSeconds) {
         const float until = engine::Time::TimeSinceStart() + gameSeconds;
@@ -187,11 +187,6 @@ protected:
     std::string windowId;
 };
 
-bool InState(GameState state) {
-    const MainGameMgr* game = MainGameMgr::Instance();
-    return game && game->State() == state;
-}
-
 TEST_F(XvfbDragTest, TheMouseSwitchesToDraggingInThePauseWindowAndA100PixelDragMovesTheChefTheTunedWay) {
     CommonStartUI* start = nullptr;
     FramesUntil([&] {
@@ -229,7 +224,7 @@ TEST_F(XvfbDragTest, TheMouseSwitchesToDraggingInThePauseWindowAndA100PixelDragM
 
     // Down in the lower half of the window, held a moment, then 100 pixels right in steps of
     // 10 and held still.
-    const glm::ivec2 from{kWidth / 2 - 50, kHeight * 3 / 4};
+    const glm::ivec2 from{kWindowWidth / 2 - 50, kWindowHeight * 3 / 4};
     MouseTo(from);
     Press();
     FramesFor(0.2f);

@@ -1,6 +1,8 @@
 // The real window on a real X server: Xvfb, with xdotool playing one level by mouse. Skipped
 // where xvfb-run or xdotool is not installed.
 
+#include "tests/support/installed.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Installed(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
+using test_support::Installed;
 
-std::string ReadAll(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
+using test_support::ReadAll;
 
 TEST(XvfbWindowTest, AMouseOnARealWindowPlaysOneLevel) {
     if (!Installed("xvfb-run") || !Installed("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";

@@ -2,6 +2,8 @@
 // OpenAL Soft's wave writer records the mix in real time. What is heard when, and how loud, is
 // checked frame by frame through the loopback device in tests/sound.
 
+#include "tests/support/read_all.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,11 +46,7 @@ struct Recording {
     double Length() const { return static_cast<double>(samples.size()) / kRate; }
 };
 
-std::string ReadAll(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-}
+using test_support::ReadAll;
 
 std::vector<Moment> MomentsIn(const std::string& log) {
     static const std::regex line(R"((\w+): (\w+) at frame (\d+))");

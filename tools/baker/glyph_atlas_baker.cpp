@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kGap = 2;
-
 struct BakedGlyph {
     char32_t code;
     GlyphPicture picture;
@@ -78,7 +76,7 @@ int BakeGlyphAtlas(const GlyphAtlasRequest& request) {
 
     std::vector<glm::ivec2> sizes;
     for (const BakedGlyph& glyph : glyphs) sizes.emplace_back(glyph.picture.image.width, glyph.picture.image.height);
-    const PackedPage packed = PackShelves(sizes, kGap);
+    const PackedPage packed = PackShelves(sizes, kShelfGap);
     if (packed.size.x == 0) return Failed(fmt::format("{0}: the glyphs do not fit on one page", request.font.string()));
 
     RgbaImage page(packed.size.x, packed.size.y);

@@ -13,5 +13,8 @@ struct PackedPage {
     std::vector<glm::ivec2> positions;  // top-left corners, in the order of the sizes given
 };
 
+// The gap the bakers leave around each picture.
+constexpr int kShelfGap = 2;
+
 // A zero page size when they do not fit on a page of 4096 x 4096, which every phone draws.
 PackedPage PackShelves(const std::vector<glm::ivec2>& sizes, int gap);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kGap = 2;
 // The emoji font's strike is drawn at its own size: only the pixel size of outline fonts matters.
 constexpr int kAnyPixelSize = 64;
 
@@ -69,7 +68,7 @@ int BakeSpritePage(const std::filesystem::path& emojiFont, const std::filesystem
 
     std::vector<glm::ivec2> sizes;
     for (const BakedSprite& sprite : sprites) sizes.emplace_back(sprite.image.width, sprite.image.height);
-    const PackedPage packed = PackShelves(sizes, kGap);
+    const PackedPage packed = PackShelves(sizes, kShelfGap);
     if (packed.size.x == 0) return Failed(fmt::format("{0}: the sprites do not fit on one page", manifest.string()));
 
     RgbaImage page(packed.size.x, packed.size.y);

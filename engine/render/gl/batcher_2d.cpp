@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 300 es
+constexpr const char* kBatchVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -26,7 +26,7 @@ void main() {
 
 // DISTANCE: the picture's alpha is a signed distance field (text), kept alone in the texture's
 // red; GRAYSCALE: drawn desaturated. One variant for each mix, so a plain picture pays for neither.
-constexpr const char* kFragment = R"(#version 300 es
+constexpr const char* kBatchFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uPicture;
 #ifdef DISTANCE
@@ -82,19 +82,19 @@ RectInt Scissor(const RectInt& clip, const RectInt& viewport, glm::ivec2 targetS
 
 namespace {
 
-enum Uniform : size_t { kViewProjection, kPicture, kOutlineColor, kOutlineWidth };
+enum BatchUniform : size_t { kBatchViewProjection, kBatchPicture, kOutlineColor, kOutlineWidth };
 
-GlProgram Variant(const char* name, const char* defines) {
-    return GlProgram(name, kVertex, kFragment, defines, {"uViewProjection", "uPicture", "uOutlineColor", "uOutlineWidth"});
+GlProgram BatchVariant(const char* name, const char* defines) {
+    return GlProgram(name, kBatchVertex, kBatchFragment, defines, {"uViewProjection", "uPicture", "uOutlineColor", "uOutlineWidth"});
 }
 
 }  // namespace
 
 // In the order VariantOf counts them.
 Batcher2D::Batcher2D()
-    : m_variants{Variant("2D", ""), Variant("2D/grayscale", "#define GRAYSCALE\n"),
-                 Variant("2D/distance", "#define DISTANCE\n"),
-                 Variant("2D/distance/grayscale", "#define DISTANCE\n#define GRAYSCALE\n")} {
+    : m_variants{BatchVariant("2D", ""), BatchVariant("2D/grayscale", "#define GRAYSCALE\n"),
+                 BatchVariant("2D/distance", "#define DISTANCE\n"),
+                 BatchVariant("2D/distance/grayscale", "#define DISTANCE\n#define GRAYSCALE\n")} {
     glGenVertexArrays(1, &m_vertexArray);
 }
 
@@ -209,8 +209,8 @@ void Batcher2D::Draw(GlState& state, GlTextureCache& textures, const DrawList& l
         if (!variant.Valid()) continue;
         state.UseProgram(variant.Id());
         if (!prepared[look]) {
-            glUniformMatrix4fv(variant.Uniform(kViewProjection), 1, GL_FALSE, glm::value_ptr(list.viewProjection));
-            glUniform1i(variant.Uniform(kPicture), 0);
+            glUniformMatrix4fv(variant.Uniform(kBatchViewProjection), 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+            glUniform1i(variant.Uniform(kBatchPicture), 0);
             prepared[look] = true;
         }
         Apply(state, textures, first, viewport, targetSize);

@@ -18,7 +18,7 @@ namespace {
 // stripes are lit and fogged whole at the corners (AT_CORNERS), so a fragment takes its colour
 // as handed to it (and adds the stripes' share): on a flat face, where the light is the same at
 // every corner, that is exactly the colour lit and fogged per pixel.
-constexpr const char* kVertex = R"(#version 300 es
+constexpr const char* kMeshVertex = R"(#version 300 es
 #if !defined(PICTURE) && !defined(DISC)
 #define AT_CORNERS
 #endif
@@ -94,7 +94,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 300 es
+constexpr const char* kMeshFragment = R"(#version 300 es
 #if !defined(PICTURE) && !defined(DISC)
 #define AT_CORNERS
 #endif
@@ -160,7 +160,7 @@ void main() {
 }
 )";
 
-enum Uniform : size_t {
+enum MeshUniform : size_t {
     kViewProjection,
     kCameraPosition,
     kToLight,
@@ -171,8 +171,8 @@ enum Uniform : size_t {
     kPicture,
 };
 
-GlProgram Variant(const char* name, const char* defines) {
-    return GlProgram(name, kVertex, kFragment, defines,
+GlProgram MeshVariant(const char* name, const char* defines) {
+    return GlProgram(name, kMeshVertex, kMeshFragment, defines,
                      {"uViewProjection", "uCameraPosition", "uToLight", "uLightColor", "uAmbient", "uFogColor",
                       "uFogRange", "uPicture"});
 }
@@ -194,9 +194,9 @@ void SetUniforms(const GlProgram& variant, const MeshDrawer::View& view) {
 
 // In the order of kSolid, kPicture, kCutout, kDisc, kStriped.
 MeshDrawer::MeshDrawer()
-    : m_variants{Variant("mesh", ""), Variant("mesh/picture", "#define PICTURE\n"),
-                 Variant("mesh/cutout", "#define PICTURE\n#define CUTOUT\n"), Variant("mesh/disc", "#define DISC\n"),
-                 Variant("mesh/stripes", "#define STRIPES\n")} {
+    : m_variants{MeshVariant("mesh", ""), MeshVariant("mesh/picture", "#define PICTURE\n"),
+                 MeshVariant("mesh/cutout", "#define PICTURE\n#define CUTOUT\n"), MeshVariant("mesh/disc", "#define DISC\n"),
+                 MeshVariant("mesh/stripes", "#define STRIPES\n")} {
     for (size_t i = 0; i < m_meshes.size(); ++i) m_meshes[i] = std::make_unique<GlMesh>(static_cast<PrimitiveMesh>(i));
 }
 

@@ -14,7 +14,7 @@ namespace {
 // keeps within a 1/300 of the colours' difference of the smooth curve.
 constexpr int kBands = 16;
 
-constexpr const char* kVertex = R"(#version 300 es
+constexpr const char* kSkyVertex = R"(#version 300 es
 uniform vec3 uHorizon;
 uniform vec3 uTop;
 out vec3 vColor;
@@ -31,19 +31,19 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 300 es
+constexpr const char* kSkyFragment = R"(#version 300 es
 precision mediump float;
 in vec3 vColor;
 out vec4 outColor;
 void main() { outColor = vec4(vColor, 1.0); }
 )";
 
-enum Uniform : size_t { kHorizon, kTop };
+enum SkyUniform : size_t { kHorizon, kTop };
 
 }  // namespace
 
 SkyDrawer::SkyDrawer()
-    : m_program("sky", kVertex, kFragment, ("#define BANDS " + std::to_string(kBands) + "\n").c_str(),
+    : m_program("sky", kSkyVertex, kSkyFragment, ("#define BANDS " + std::to_string(kBands) + "\n").c_str(),
                 {"uHorizon", "uTop"}) {
     glGenVertexArrays(1, &m_vertexArray);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::ReadAll;
 
 TEST(PrefsDamagedInPlaceTest, ADamagedFileThatCannotBeMovedAsideStopsEverySave) {
     // A folder so deep that the file's own path fits the system's path limit (4096 bytes) but

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raycaster.h"
+#include "tests/engine/ui/ui_rect.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,10 @@ using namespace engine;
 
 namespace {
 
-void ExpectVec(const glm::vec2& actual, const glm::vec2& expected) {
+void ExpectPoint(const glm::vec2& actual, const glm::vec2& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-2f);
     EXPECT_NEAR(actual.y, expected.y, 1e-2f);
 }
-
-RectTransform& Rect(GameObject& object) { return dynamic_cast<RectTransform&>(object.GetTransform()); }
 
 class CanvasTest : public ::testing::Test {
 protected:
@@ -69,20 +68,20 @@ TEST_F(CanvasTest, RootCanvasIsTheReferenceWidthWideAndKeepsTheScreensAspect) {
     for (const Case& c : cases) {
         world.GetInput().SetScreen(c.width, c.height, 300.0f);
         world.Step();
-        ExpectVec(canvas.Rect().Size(), c.size);
+        ExpectPoint(canvas.Rect().Size(), c.size);
         EXPECT_FLOAT_EQ(canvas.ScaleFactor(), c.scale);
-        ExpectVec(RectTransform::CanvasSizeForScreen(c.width, c.height), c.size);
+        ExpectPoint(RectTransform::CanvasSizeForScreen(c.width, c.height), c.size);
     }
 }
 
 TEST_F(CanvasTest, ScreenPointsMapToCanvasUnitsAndBack) {
     Canvas& canvas = Canvas::Create(world, "canvas");
     const float height = 1280.0f / 1080.0f * 1920.0f;
-    ExpectVec(canvas.ScreenToCanvas({0.0f, 0.0f}), {-640.0f, -height / 2.0f});
-    ExpectVec(canvas.ScreenToCanvas({540.0f, 960.0f}), {0.0f, 0.0f});
-    ExpectVec(canvas.ScreenToCanvas({1080.0f, 1920.0f}), {640.0f, height / 2.0f});
-    ExpectVec(canvas.CanvasToScreen({100.0f, -200.0f}), Screen({100.0f, -200.0f}));
-    ExpectVec(canvas.WorldToScreen(canvas.ScreenToWorld({12.0f, 1700.0f})), {12.0f, 1700.0f});
+    ExpectPoint(canvas.ScreenToCanvas({0.0f, 0.0f}), {-640.0f, -height / 2.0f});
+    ExpectPoint(canvas.ScreenToCanvas({540.0f, 960.0f}), {0.0f, 0.0f});
+    ExpectPoint(canvas.ScreenToCanvas({1080.0f, 1920.0f}), {640.0f, height / 2.0f});
+    ExpectPoint(canvas.CanvasToScreen({100.0f, -200.0f}), Screen({100.0f, -200.0f}));
+    ExpectPoint(canvas.WorldToScreen(canvas.ScreenToWorld({12.0f, 1700.0f})), {12.0f, 1700.0f});
 
     // A canvas nested in a scaled and moved panel converts into its own space.
     GameObject& panel = world.CreateUIObject("panel", &canvas.GetTransform());
@@ -90,8 +89,8 @@ TEST_F(CanvasTest, ScreenPointsMapToCanvasUnitsAndBack) {
     Rect(panel).SetLocalScale({2.0f, 2.0f, 1.0f});
     Canvas& nested = panel.AddComponent<Canvas>();
     EXPECT_FALSE(nested.IsRootCanvas());
-    ExpectVec(nested.ScreenToCanvas(Screen({210.0f, 80.0f})), {5.0f, -10.0f});
-    ExpectVec(nested.CanvasToScreen({5.0f, -10.0f}), Screen({210.0f, 80.0f}));
+    ExpectPoint(nested.ScreenToCanvas(Screen({210.0f, 80.0f})), {5.0f, -10.0f});
+    ExpectPoint(nested.CanvasToScreen({5.0f, -10.0f}), Screen({210.0f, 80.0f}));
 }
 
 TEST_F(CanvasTest, ACanvasWithARenderCameraFillsThatCamerasView) {
@@ -115,14 +114,14 @@ TEST_F(CanvasTest, ACanvasWithARenderCameraFillsThatCamerasView) {
 
         for (const glm::vec2 screen : {glm::vec2(0.0f), glm::vec2(1080.0f, 1920.0f), glm::vec2(300.0f, 1200.0f)}) {
             const glm::vec3 onCanvas = canvas.ScreenToWorld(screen);
-            ExpectVec(glm::vec2(camera.WorldToScreenPoint(onCanvas)), screen);
+            ExpectPoint(glm::vec2(camera.WorldToScreenPoint(onCanvas)), screen);
             EXPECT_NEAR(camera.WorldToScreenPoint(onCanvas).z, 20.0f, 1e-3f);
         }
         // A point the camera puts on a pixel lands on that pixel of the canvas.
         const glm::vec2 cornerScreen = *ScreenCenterOf(Rect(corner));
-        ExpectVec(cornerScreen, Screen({640.0f - 100.0f, -1280.0f / 1080.0f * 960.0f + 100.0f}));
+        ExpectPoint(cornerScreen, Screen({640.0f - 100.0f, -1280.0f / 1080.0f * 960.0f + 100.0f}));
         const glm::vec3 seen = camera.ScreenToWorldPoint({cornerScreen.x, cornerScreen.y, 20.0f});
-        ExpectVec(canvas.WorldToScreen(seen), cornerScreen);
+        ExpectPoint(canvas.WorldToScreen(seen), cornerScreen);
         ASSERT_FALSE(RaycastAll(cornerScreen).empty());
         EXPECT_EQ(RaycastAll(cornerScreen).front().gameObject, &corner);
         world.Destroy(canvas.GetGameObject());
@@ -140,9 +139,9 @@ TEST_F(CanvasTest, ElementsAnchoredToTheCanvasFollowAScreenChange) {
 
     world.GetInput().SetScreen(1920, 1080, 300.0f);
     world.Step();
-    ExpectVec(Rect(hud).AnchoredPosition(), {-50.0f, -60.0f});
-    ExpectVec(glm::vec2(Rect(hud).Position()), {640.0f - 50.0f, 360.0f - 60.0f});
-    ExpectVec(*ScreenCenterOf(Rect(hud)), (glm::vec2(640.0f - 50.0f, 360.0f - 60.0f) + glm::vec2(640.0f, 360.0f)) * 1.5f);
+    ExpectPoint(Rect(hud).AnchoredPosition(), {-50.0f, -60.0f});
+    ExpectPoint(glm::vec2(Rect(hud).Position()), {640.0f - 50.0f, 360.0f - 60.0f});
+    ExpectPoint(*ScreenCenterOf(Rect(hud)), (glm::vec2(640.0f - 50.0f, 360.0f - 60.0f) + glm::vec2(640.0f, 360.0f)) * 1.5f);
 }
 
 TEST_F(CanvasTest, AWindowBuiltOnItsOwnKeepsItsLayoutUnderTheCanvas) {
@@ -158,8 +157,8 @@ TEST_F(CanvasTest, AWindowBuiltOnItsOwnKeepsItsLayoutUnderTheCanvas) {
     const glm::vec3 before = Rect(title).Position();
 
     window.GetTransform().SetParent(&canvas.GetTransform(), false);
-    ExpectVec(glm::vec2(Rect(title).Position()), glm::vec2(before));
-    ExpectVec(*ScreenCenterOf(Rect(title)), Screen({0.0f, 1280.0f / 1080.0f * 960.0f - 100.0f}));
+    ExpectPoint(glm::vec2(Rect(title).Position()), glm::vec2(before));
+    ExpectPoint(*ScreenCenterOf(Rect(title)), Screen({0.0f, 1280.0f / 1080.0f * 960.0f - 100.0f}));
 }
 
 TEST_F(CanvasTest, RaycastPutsLaterSiblingsAndChildrenOnTop) {
@@ -264,7 +263,7 @@ TEST_F(CanvasTest, RotatedAndScaledElementsAreHitWhereTheyAreDrawn) {
     bar.GetTransform().SetLocalScale({1.5f, 1.0f, 1.0f});
     EXPECT_EQ(NamesAt({100.0f, 140.0f}), (std::vector<std::string>{"bar"}));
     EXPECT_TRUE(NamesAt({180.0f, 0.0f}).empty());
-    ExpectVec(*ScreenCenterOf(Rect(bar.GetGameObject())), Screen({100.0f, 0.0f}));
+    ExpectPoint(*ScreenCenterOf(Rect(bar.GetGameObject())), Screen({100.0f, 0.0f}));
 }
 
 TEST_F(CanvasTest, ACanvasOnAPlainObjectSaysSoAndTakesNoHits) {
@@ -289,7 +288,7 @@ TEST_F(CanvasTest, ScreenCenterOfIsWhereAClickHitsTheElement) {
     Rect(corner).SetAnchoredPosition({32.0f, 16.0f});
     corner.AddComponent<Image>();
     const glm::vec2 center = *ScreenCenterOf(Rect(corner));
-    ExpectVec(center, glm::vec2(32.0f + 64.0f, 16.0f + 32.0f) * (1080.0f / 1280.0f));
+    ExpectPoint(center, glm::vec2(32.0f + 64.0f, 16.0f + 32.0f) * (1080.0f / 1280.0f));
     ASSERT_EQ(RaycastAll(center).size(), 1u);
     EXPECT_EQ(RaycastAll(center).front().gameObject, &corner);
 

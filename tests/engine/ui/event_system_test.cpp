@@ -10,6 +10,7 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "tests/engine/ui/ui_rect.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@
 using namespace engine;
 
 namespace {
-
-RectTransform& Rect(GameObject& object) { return dynamic_cast<RectTransform&>(object.GetTransform()); }
 
 class EventSystemTest : public ::testing::Test {
 protected:

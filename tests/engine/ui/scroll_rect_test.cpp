@@ -2,14 +2,13 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
+#include "tests/engine/ui/ui_rect.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
-
-RectTransform& Rect(GameObject& object) { return dynamic_cast<RectTransform&>(object.GetTransform()); }
 
 // A 200 x 200 scroll view whose content, hung from the viewport's top left, is `size` big.
 class ScrollRectTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_effects.h"
 #include "engine/ui/ui_draw_lists.h"
+#include "tests/engine/ui/ui_rect.h"
 #include "tests/support/allocation_counter.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,6 @@
 using namespace engine;
 
 namespace {
-
-RectTransform& Rect(GameObject& object) { return dynamic_cast<RectTransform&>(object.GetTransform()); }
 
 // The pixel box of a command's vertices.
 struct Box {

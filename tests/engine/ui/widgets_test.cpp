@@ -6,6 +6,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_effects.h"
+#include "tests/engine/ui/ui_rect.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 using namespace engine;
 
 namespace {
-
-RectTransform& Rect(GameObject& object) { return dynamic_cast<RectTransform&>(object.GetTransform()); }
 
 void ExpectColor(const glm::vec4& actual, const glm::vec4& expected) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3f) << "channel " << i;

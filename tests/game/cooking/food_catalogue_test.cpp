@@ -27,22 +27,22 @@ using Keys = std::vector<std::string>;
 // Two recipes that share nothing; "rec_burger" has dishes sharing key ingredients, one dish
 // without key ingredients, one that names an ingredient the ingredient table lacks, and
 // "rec_soup" names no recipe record.
-const char* kDishes = R"({
+const char* kCatalogueDishes = R"({
   "dish_big": {"name": "Big Burger", "recipeType": "rec_burger", "keyIngredient": "ing_bun;ing_patty;ing_cheese"},
   "dish_plain_soup": {"name": "Plain Soup", "recipeType": "rec_soup"},
   "dish_melt": {"name": "Melt", "recipeType": "rec_burger", "keyIngredient": "ing_cheese;ing_pickle;ing_bun"},
   "dish_nothing": {"name": "Nothing", "recipeType": "rec_burger", "keyIngredient": ""},
   "dish_ghost": {"name": "Ghost", "recipeType": "rec_burger", "keyIngredient": "ing_ghost;ing_patty"}
 })";
-const char* kIngredients = R"({
+const char* kCatalogueIngredients = R"({
   "ing_bun": {"name": "Bun"}, "ing_patty": {"name": "Patty"}, "ing_cheese": {"name": "Cheese"},
   "ing_pickle": {"name": "Pickle"}
 })";
-const char* kRecipes = R"({"rec_burger": {"name": "Burger"}, "rec_cake": {"name": "Cake"}})";
+const char* kCatalogueRecipes = R"({"rec_burger": {"name": "Burger"}, "rec_cake": {"name": "Cake"}})";
 
 class FoodCatalogueTest : public TableWorldTest {
 protected:
-    void SetUp() override { StartWorld(kDishes, kIngredients, kRecipes); }
+    void SetUp() override { StartWorld(kCatalogueDishes, kCatalogueIngredients, kCatalogueRecipes); }
 
     FoodManager& BuiltCatalogue() {
         EXPECT_TRUE(Kavo::Singleton<Kavo::Database::DatabaseManager>::Instance().Initialize());

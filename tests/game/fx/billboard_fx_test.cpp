@@ -4,18 +4,13 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/level/main_camera.h"
+#include "tests/game/fx/expect_near.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class BillboardFxTest : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kEmitFrame = 1.0f / 60.0f;
 
 class ParticleEmissionHelperTest : public ::testing::Test {
 protected:
@@ -46,7 +46,7 @@ TEST_F(ParticleEmissionHelperTest, EachFrameTheRatesLoseFrameTimeTimesTheSpeedOf
     for (int frame = 1; frame <= 20; ++frame) {
         world.Step();
         for (int i = 0; i < 2; ++i) {
-            expected[i] *= 1.0f - kFrame * fx.m_fadeOutSpeed;
+            expected[i] *= 1.0f - kEmitFrame * fx.m_fadeOutSpeed;
             EXPECT_NEAR(Rate(i), expected[i], expected[i] * 1e-5f) << "frame " << frame;
         }
     }
@@ -64,7 +64,7 @@ TEST_F(ParticleEmissionHelperTest, ASystemWithoutEmissionHidesTheObjectOnTheFirs
     fx.FadeOut();
     world.Step();
     EXPECT_FALSE(root->ActiveSelf());
-    EXPECT_NEAR(Rate(0), 20.0f * (1.0f - 5.0f * kFrame), 1e-4f);
+    EXPECT_NEAR(Rate(0), 20.0f * (1.0f - 5.0f * kEmitFrame), 1e-4f);
 }
 
 TEST_F(ParticleEmissionHelperTest, FadingInRestoresTheCapturedRatesWhileTheFadeOutGoesOn) {

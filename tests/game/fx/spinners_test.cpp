@@ -3,18 +3,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "tests/game/fx/expect_near.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 // Both start pitched a quarter turn down (forward pointing down) and spin about their own
 // forward axis: a spin about the world's z would turn the forward axis instead.

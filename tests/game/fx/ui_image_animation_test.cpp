@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;  // exact in binary, so frame sums land on the frame time
+constexpr float kExactFrame = 1.0f / 64.0f;  // exact in binary, so frame sums land on the frame time
 constexpr int kFramesPerPicture = 4;
 
 class UIImageAnimationTest : public ::testing::Test {
@@ -31,11 +31,11 @@ protected:
             "test");
         animation->m_imgName = "sizzle_";
         animation->m_totalCount = 3;
-        animation->m_animTime = kFrame * kFramesPerPicture;
+        animation->m_animTime = kExactFrame * kFramesPerPicture;
     }
     static WorldConfig Config() {
         WorldConfig config;
-        config.deltaTime = kFrame;
+        config.deltaTime = kExactFrame;
         return config;
     }
     std::string Shown() const { return image->GetSprite() ? image->GetSprite()->name : "(none)"; }

@@ -19,8 +19,8 @@ using engine::Color32;
 
 namespace {
 
-constexpr int kWidth = 8;
-constexpr int kHeight = 4;
+constexpr int kShotWidth = 8;
+constexpr int kShotHeight = 4;
 
 // Paints the camera's background late in each frame, after the helpers' Update.
 struct LatePainter : engine::Component {
@@ -36,7 +36,7 @@ template <class Helper>
 class ScreenShotMgrTest : public ::testing::Test {
 protected:
     ScreenShotMgrTest() {
-        world.GetInput().SetScreen(kWidth, kHeight, 96.0f);
+        world.GetInput().SetScreen(kShotWidth, kShotHeight, 96.0f);
         engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
         cameraObject.SetTag(engine::Camera::kMainCameraTag);
         camera = &cameraObject.AddComponent<engine::Camera>();
@@ -93,8 +93,8 @@ TYPED_TEST(ScreenShotMgrTest, PressesInThreeFramesWriteNumberedFilesOfEachFinish
             SCOPED_TRACE(n);
             const auto png = ReadPng(folder / ("ScreenShotImage" + std::to_string(n) + ".png"));
             ASSERT_TRUE(png);
-            EXPECT_EQ(png->width, kWidth);
-            EXPECT_EQ(png->height, kHeight);
+            EXPECT_EQ(png->width, kShotWidth);
+            EXPECT_EQ(png->height, kShotHeight);
             for (const Color32 pixel : png->pixels) ASSERT_EQ(pixel, expected[n - 1]);
         }
         EXPECT_FALSE(fs::exists(folder / "ScreenShotImage4.png"));
