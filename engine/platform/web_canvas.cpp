@@ -54,7 +54,7 @@ EM_BOOL OnContextRestored(int, const void*, void* canvas) {
 }
 
 // The canvas's events to `canvas`; nullptr: nowhere any more.
-void Listen(const char* selector, WebCanvas* canvas) {
+void ListenForChanges(const char* selector, WebCanvas* canvas) {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, canvas, EM_FALSE, canvas ? OnResize : nullptr);
     emscripten_set_webglcontextlost_callback(selector, canvas, EM_FALSE, canvas ? OnContextLost : nullptr);
     emscripten_set_webglcontextrestored_callback(selector, canvas, EM_FALSE, canvas ? OnContextRestored : nullptr);
@@ -85,12 +85,12 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const std::string& selector, glm::ive
     emscripten_webgl_make_context_current(context);
     std::unique_ptr<WebCanvas> canvas(new WebCanvas(selector, static_cast<int>(context), logicalScreen, PrimaryPointerIsCoarse()));
     canvas->FitToPage();
-    Listen(selector.c_str(), canvas.get());
+    ListenForChanges(selector.c_str(), canvas.get());
     return canvas;
 }
 
 WebCanvas::~WebCanvas() {
-    Listen(m_selector.c_str(), nullptr);
+    ListenForChanges(m_selector.c_str(), nullptr);
     emscripten_webgl_destroy_context(m_context);
 }
 
