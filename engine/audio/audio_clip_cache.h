@@ -14,9 +14,10 @@ class Resources;
 
 class AudioClipCache {
 public:
-    // The clip of "<path>.ogg" (Ogg Vorbis), else "<path>.wav" (8-bit or 16-bit PCM), under
-    // the resources' root with its decoded samples, mono or stereo; nullptr with an error line
-    // naming the file when it is missing or cannot be decoded (a later call looks again).
+    // The clip of "<path>.ogg" (Ogg Vorbis, kept as its bytes to stream), else "<path>.wav"
+    // (8-bit or 16-bit PCM, kept whole as 16-bit samples), under the resources' root, mono or
+    // stereo; nullptr with an error line naming the file when it is missing or cannot be decoded
+    // (a later call looks again).
     std::shared_ptr<const AudioClip> Load(const Resources& resources, std::string_view path);
     void Clear() { m_clips.clear(); }
 

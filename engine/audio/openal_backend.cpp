@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/openal_stream.h"
 #include "engine/core/log.h"
 
 #include <AL/al.h>
@@ -30,14 +31,6 @@ constexpr int kRiseFrames = 6;
 constexpr int kReopenFrames = 60;
 #endif
 
-std::vector<int16_t> ToPcm16(const std::vector<float>& samples) {
-    std::vector<int16_t> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float sample) {
-        return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-    });
-    return pcm;
-}
-
 ALint StateOf(ALuint voice) {
     ALint state = AL_STOPPED;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
@@ -58,6 +51,8 @@ struct OpenAlBackend::Output {
     };
     std::unordered_map<const AudioClip*, Buffer> buffers;
     std::unordered_map<const AudioSource*, ALuint> voices;
+    // The voices playing a streamed clip, each with its queue.
+    std::unordered_map<ALuint, std::unique_ptr<StreamedVoice>> streams;
     // Voices whose source ended in game time, heard to their end.
     std::vector<ALuint> finishing;
     std::vector<ALuint> idleVoices;
@@ -108,7 +103,9 @@ struct OpenAlBackend::Output {
     // The context and device go, and with them every buffer and voice made in them.
     void Disconnect() {
         if (context) {
-            if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
+            alcMakeContextCurrent(context);
+            streams.clear();
+            alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
         }
         if (device) alcCloseDevice(device);
@@ -128,12 +125,11 @@ struct OpenAlBackend::Output {
     ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
         if (const auto found = buffers.find(clip.get()); found != buffers.end()) return found->second.name;
         if (clip->samples.empty()) return 0;
-        const std::vector<int16_t> pcm = ToPcm16(clip->samples);
         ALuint name = 0;
         alGenBuffers(1, &name);
         alGetError();  // an earlier call's error is not this upload's
-        alBufferData(name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
-                     static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->frequency);
+        alBufferData(name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
+                     static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->frequency);
         if (alGetError() != AL_NO_ERROR) {
             Log::Warning("The sound card did not take the clip {0}; it plays silent", clip->name);
             alDeleteBuffers(1, &name);
@@ -157,6 +153,7 @@ struct OpenAlBackend::Output {
     }
 
     void Release(ALuint voice) {
+        streams.erase(voice);
         alSourceStop(voice);
         alSourcei(voice, AL_BUFFER, 0);
         std::erase(held, voice);
@@ -211,6 +208,7 @@ void OpenAlBackend::StandInForDevice(std::function<bool()> present) { m_output->
 OpenAlBackend::OpenAlBackend(std::unique_ptr<Output> output) : m_output(std::move(output)) {}
 
 OpenAlBackend::~OpenAlBackend() {
+    m_output->streams.clear();
     for (const auto& [source, voice] : m_output->voices) alDeleteSources(1, &voice);
     alDeleteSources(static_cast<ALsizei>(m_output->finishing.size()), m_output->finishing.data());
     alDeleteSources(static_cast<ALsizei>(m_output->idleVoices.size()), m_output->idleVoices.data());
@@ -220,15 +218,22 @@ OpenAlBackend::~OpenAlBackend() {
 }
 
 void OpenAlBackend::Play(const AudioSource& source) {
-    const ALuint buffer = m_output->BufferOf(source.Clip());
     const ALuint voice = m_output->VoiceOf(source);
-    // Back at its start, not only stopped: the browser's OpenAL cannot seek a stopped voice.
-    alSourceRewind(voice);
-    ALint current = 0;
-    alGetSourcei(voice, AL_BUFFER, &current);
-    if (static_cast<ALuint>(current) != buffer) alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-    Update(source);
-    alSourcef(voice, AL_SEC_OFFSET, source.Time());
+    if (!source.Clip()->encoded.empty()) {
+        std::unique_ptr<StreamedVoice>& stream = m_output->streams[voice];
+        if (!stream) stream = std::make_unique<StreamedVoice>(voice, source.Clip());
+        stream->Start(source.Time(), source.Loop());
+        Update(source);
+    } else {
+        const ALuint buffer = m_output->BufferOf(source.Clip());
+        // Back at its start, not only stopped: the browser's OpenAL cannot seek a stopped voice.
+        alSourceRewind(voice);
+        ALint current = 0;
+        alGetSourcei(voice, AL_BUFFER, &current);
+        if (static_cast<ALuint>(current) != buffer) alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+        Update(source);
+        alSourcef(voice, AL_SEC_OFFSET, source.Time());
+    }
     if (m_output->paused) {
         if (std::find(m_output->held.begin(), m_output->held.end(), voice) == m_output->held.end())
             m_output->held.push_back(voice);
@@ -265,7 +270,10 @@ void OpenAlBackend::Update(const AudioSource& source) {
     const float gain = source.Mute() ? 0.0f : source.Volume();
     alSourcef(voice, AL_GAIN, gain * m_output->RiseOf(voice));
     alSourcef(voice, AL_PITCH, std::max(kLowestPitch, std::abs(source.Pitch())));
-    alSourcei(voice, AL_LOOPING, source.Loop() ? AL_TRUE : AL_FALSE);
+    // A streamed voice loops in its decoder: OpenAL would loop its queue.
+    const auto stream = m_output->streams.find(voice);
+    if (stream != m_output->streams.end()) stream->second->SetLoop(source.Loop());
+    alSourcei(voice, AL_LOOPING, source.Loop() && stream == m_output->streams.end() ? AL_TRUE : AL_FALSE);
 }
 
 void OpenAlBackend::EndFrame(float mixGain) {
@@ -274,6 +282,8 @@ void OpenAlBackend::EndFrame(float mixGain) {
         m_output->mixGain = mixGain;
         m_output->SetListenerGain();
     }
+    if (!m_output->paused && !m_output->lost)
+        for (const auto& [voice, stream] : m_output->streams) stream->Feed();
     m_output->ReleaseFinished();
     if (m_output->paused) return;
     for (auto& [voice, frames] : m_output->rising) ++frames;

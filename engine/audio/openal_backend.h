@@ -1,7 +1,8 @@
 #pragma once
 // OpenAlBackend: the sound card through OpenAL. Each playing source is an OpenAL source (a
-// voice) over its clip's samples, uploaded once per clip into a buffer; volume, pitch, loop and
-// mute follow the source every frame. Once started, a voice plays at the sound card's pace: a
+// voice): over its clip's samples, uploaded once per clip into a buffer, for a clip kept whole
+// (an effect); over a few short buffers decoded as it plays, for a streamed clip (the music).
+// Volume, pitch, loop and mute follow the source every frame. Once started, a voice plays at the sound card's pace: a
 // voice whose clip ended in game time plays out and goes back to the idle voices only when the
 // card says it stopped, and music is never moved to the game's clock while it plays. Only when
 // the application comes back from a pause does each voice start again at its source's time,

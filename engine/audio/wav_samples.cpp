@@ -27,7 +27,7 @@ std::string Refusal(const WavInfo& info) {
 
 }  // namespace
 
-std::variant<std::vector<float>, std::string> ReadWavSamples(const std::filesystem::path& file, const WavInfo& info) {
+std::variant<std::vector<int16_t>, std::string> ReadWavSamples(const std::filesystem::path& file, const WavInfo& info) {
     if (std::string refusal = Refusal(info); !refusal.empty()) return refusal;
     const size_t count = static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels);
     std::vector<uint8_t> bytes(count * static_cast<size_t>(info.bitsPerSample / 8));
@@ -36,14 +36,12 @@ std::variant<std::vector<float>, std::string> ReadWavSamples(const std::filesyst
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!in || static_cast<size_t>(in.gcount()) != bytes.size()) return std::string("the sound data cannot be read");
 
-    std::vector<float> samples(count);
+    std::vector<int16_t> samples(count);
     for (size_t i = 0; i < count; ++i) {
-        if (info.bitsPerSample == 8) {
-            samples[i] = (static_cast<float>(bytes[i]) - 128.0f) / 128.0f;  // unsigned, 128 is silence
-        } else {
-            const auto value = static_cast<int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
-            samples[i] = static_cast<float>(value) / 32768.0f;
-        }
+        if (info.bitsPerSample == 8)
+            samples[i] = static_cast<int16_t>((bytes[i] - 128) * 256);  // unsigned, 128 is silence
+        else
+            samples[i] = static_cast<int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
     }
     return samples;
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,6 +40,13 @@ struct Start {
     size_t sample = 0;
 };
 
+// 16-bit samples as the loopback hears them, -1..1.
+inline std::vector<float> AsFloats(std::span<const int16_t> samples) {
+    std::vector<float> floats(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) floats[i] = static_cast<float>(samples[i]) / 32768.0f;
+    return floats;
+}
+
 // Passes the part's sources on to the loopback backend and writes down every start.
 class PartBackend final : public engine::AudioBackend {
 public:
@@ -50,7 +58,7 @@ public:
 
     void Play(const engine::AudioSource& source) override {
         if (source.Time() == 0.0f)
-            m_starts.push_back({source.Clip()->name, source.Loop() ? std::vector<float>{} : source.Clip()->samples,
+            m_starts.push_back({source.Clip()->name, source.Loop() ? std::vector<float>{} : AsFloats(source.Clip()->samples),
                                 source.Loop(), source.Pitch(), source.Volume(), m_heard.size()});
         if (m_part == Part::Mix || source.Loop() == (m_part == Part::Music)) m_output->Play(source);
     }

@@ -17,6 +17,8 @@ using namespace sound_test;
 
 namespace {
 
+int16_t Pcm16(double level) { return static_cast<int16_t>(std::lround(level * 32767.0)); }
+
 // A clip of a steady 441 Hz tone at `level`, `seconds` long.
 std::shared_ptr<engine::AudioClip> Tone(float seconds, float level = 0.5f) {
     auto clip = std::make_shared<engine::AudioClip>();
@@ -24,7 +26,7 @@ std::shared_ptr<engine::AudioClip> Tone(float seconds, float level = 0.5f) {
     clip->frequency = kRate;
     clip->samples.resize(static_cast<size_t>(seconds * kRate));
     for (size_t i = 0; i < clip->samples.size(); ++i)
-        clip->samples[i] = level * static_cast<float>(std::sin(2.0 * std::numbers::pi * 441.0 * static_cast<double>(i) / kRate));
+        clip->samples[i] = Pcm16(level * std::sin(2.0 * std::numbers::pi * 441.0 * static_cast<double>(i) / kRate));
     clip->length = seconds;
     clip->peak = level;
     return clip;
@@ -37,7 +39,7 @@ std::shared_ptr<engine::AudioClip> Ramp(float seconds) {
     clip->frequency = kRate;
     clip->samples.resize(static_cast<size_t>(seconds * kRate));
     for (size_t i = 0; i < clip->samples.size(); ++i)
-        clip->samples[i] = static_cast<float>(i) / static_cast<float>(clip->samples.size()) - 0.5f;
+        clip->samples[i] = Pcm16(static_cast<double>(i) / static_cast<double>(clip->samples.size()) - 0.5);
     clip->length = seconds;
     clip->peak = 0.5f;
     return clip;

@@ -69,14 +69,20 @@ test('a finger plays a level on the canvas', async (t) => {
   const browser = await launchBrowser();
   try {
     const { page, lines, waitForLine, evaluate } = await openPhonePage(browser, portrait);
-    // Every Web Audio context the page makes, to see when the browser lets it play.
+    // Every Web Audio context the page makes, to see when the browser lets it play, and the
+    // sound buffers made in them: the music is decoded into buffer after buffer as it plays.
     await page.evaluateOnNewDocument(() => {
       const Original = window.AudioContext;
       window.audioContexts = [];
+      window.soundBuffers = 0;
       window.AudioContext = class extends Original {
         constructor(...options) {
           super(...options);
           window.audioContexts.push(this);
+        }
+        createBuffer(...options) {
+          ++window.soundBuffers;
+          return super.createBuffer(...options);
         }
       };
     });
@@ -98,6 +104,9 @@ test('a finger plays a level on the canvas', async (t) => {
 
     await t.test('the start screen fills the canvas at the pixel ratio, with its music playing', async () => {
       await waitForLine((line) => line.startsWith('[info] Music: bgm_menu'));
+      // A second of music is about a dozen buffers, each filled as the one before has played.
+      const buffers = await evaluate('window.soundBuffers');
+      await waitForPage(evaluate, `() => window.soundBuffers >= ${buffers + 12}`, 30000);
       await animationFrames(evaluate, 60);  // the fade from black is over
       assert.deepEqual(await canvasSize(), [270, 480]);
       start = await screenshot(page);

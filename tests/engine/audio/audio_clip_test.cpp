@@ -143,18 +143,17 @@ TEST_F(AudioClipTest, TheSamplesOf8And16BitPcmAreDecodedInterleaved) {
     struct Case {
         const char* path;
         std::vector<uint8_t> file;
-        std::vector<float> samples;
+        std::vector<int16_t> samples;
+        float peak;
     };
     const std::vector<Case> cases{
         // 16-bit samples are signed little-endian: 0x4000 is a half, 0x8000 the lowest.
-        {"SFX/mono16", WithData(Wav(1, 8000, 16, 3), {0x00, 0x40, 0x00, 0x80, 0xFF, 0x7F}),
-         {0.5f, -1.0f, 32767.0f / 32768.0f}},
+        {"SFX/mono16", WithData(Wav(1, 8000, 16, 3), {0x00, 0x40, 0x00, 0x80, 0xFF, 0x7F}), {16384, -32768, 32767}, 1.0f},
         {"SFX/stereo16", WithData(Wav(2, 8000, 16, 2), {0x00, 0x00, 0x00, 0xC0, 0x00, 0x20, 0x01, 0x00}),
-         {0.0f, -0.5f, 0.25f, 1.0f / 32768.0f}},
-        // 8-bit samples are unsigned with 128 as silence.
-        {"SFX/mono8", WithData(Wav(1, 8000, 8, 3), {128, 0, 192}), {0.0f, -1.0f, 0.5f}},
-        {"SFX/stereo8", WithData(Wav(2, 8000, 8, 2, true), {64, 255, 128, 128}),
-         {-0.5f, 127.0f / 128.0f, 0.0f, 0.0f}},
+         {0, -16384, 8192, 1}, 0.5f},
+        // 8-bit samples are unsigned with 128 as silence, and take the high byte of 16.
+        {"SFX/mono8", WithData(Wav(1, 8000, 8, 3), {128, 64, 192}), {0, -16384, 16384}, 0.5f},
+        {"SFX/stereo8", WithData(Wav(2, 8000, 8, 2, true), {0, 255, 128, 128}), {-32768, 32512, 0, 0}, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -162,6 +161,8 @@ TEST_F(AudioClipTest, TheSamplesOf8And16BitPcmAreDecodedInterleaved) {
         const auto clip = AudioClip::Load(c.path);
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->samples, c.samples);
+        EXPECT_TRUE(clip->encoded.empty()) << "kept whole";
+        EXPECT_FLOAT_EQ(clip->peak, c.peak);
         EXPECT_EQ(AudioClip::Load(c.path), clip) << "decoded once, shared after";
     }
 }

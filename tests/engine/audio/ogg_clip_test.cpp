@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "tests/support/shipped_music.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> ShippedMusic() {
-    std::ifstream in(fs::path(COOKING_TEST_ASSETS) / "Music" / "bgm_kitchen.ogg", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Where the page after the middle of the file begins.
 size_t PageAfterMiddle(const std::vector<uint8_t>& bytes) {
     const char pattern[] = "OggS";
@@ -42,7 +38,7 @@ struct OggCase {
 };
 
 TEST(OggClipTest, TheReaderDecodesWholeStreamsAndRefusesEveryOtherFileNamingIt) {
-    const std::vector<uint8_t> good = ShippedMusic();
+    const std::vector<uint8_t> good = test_support::ShippedMusic();
     ASSERT_GT(good.size(), 10000u);
     std::vector<uint8_t> cutInsidePage(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
     std::vector<uint8_t> cutAtPage(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(PageAfterMiddle(good)));
@@ -78,7 +74,9 @@ TEST(OggClipTest, TheReaderDecodesWholeStreamsAndRefusesEveryOtherFileNamingIt) 
             EXPECT_EQ(clip->channels, 1);
             EXPECT_EQ(clip->frequency, 44100);
             EXPECT_GT(clip->length, 16 * 4 * 60.0f / 140.0f) << "at least 16 bars";
-            EXPECT_EQ(clip->samples.size(), static_cast<size_t>(std::lround(clip->length * 44100.0f)));
+            EXPECT_EQ(clip->encoded, c.bytes) << "kept as the file, decoded as it plays";
+            EXPECT_TRUE(clip->samples.empty());
+            EXPECT_NEAR(clip->length, static_cast<float>(test_support::DecodedWhole(good).size()) / 44100.0f, 1e-4f);
             EXPECT_GT(clip->peak, 0.2f);
             EXPECT_LT(clip->peak, 1.0f);
             continue;
