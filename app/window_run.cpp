@@ -22,7 +22,7 @@ WindowRun::WindowRun(GameSession& session, engine::DrawSurface& surface, engine:
       m_fallbackDpi(session.GetWorld().GetInput().Dpi()) {
     session.GetWorld().GetScreenCapture().SetDrawnByBackend(true);
     AddScreenShotKey(session.GetWorld());
-    m_renderer->SmallerLevelsAfterNextFrame();
+    m_renderer->UploadOnlyWhatNextFrameShows();
     m_rendererMilliseconds = m_start.Lap();
 }
 

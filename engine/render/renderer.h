@@ -39,10 +39,11 @@ public:
     // what the viewport shows stays where it is, the rest shows more of the world; the UI stays
     // in the viewport.
     void RenderFrame(World& world, RectInt viewport, RectInt scene);
-    // The pictures the next frame is the first to draw are sampled at their largest level
-    // alone in it, and get their smaller levels before the frame after: a window's first frame
-    // (the boot logo, nothing drawn smaller than baked) shows without waiting for them.
-    void SmallerLevelsAfterNextFrame();
+    // The pictures the next frame is the first to draw get no more of their largest level than
+    // the frame samples, sampled at that level alone, and the rest of it and their smaller
+    // levels before the frame after: a window's first frame (the boot logo: one emoji of the
+    // emoji page, nothing drawn smaller than baked) shows without waiting for them.
+    void UploadOnlyWhatNextFrameShows();
     // After the surface has shown the frame: the frame before it is waited for, so that no
     // more than two frames are ever queued to the driver.
     void FrameShown();

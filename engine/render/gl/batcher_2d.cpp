@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace engine {
 
@@ -76,6 +77,22 @@ RectInt Scissor(const RectInt& clip, const RectInt& viewport, glm::ivec2 targetS
     const int x1 = viewport.x + static_cast<int>(std::lround(static_cast<float>(clip.x + clip.width) * sx));
     const int y1 = viewport.y + static_cast<int>(std::lround(static_cast<float>(clip.y + clip.height) * sy));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The texels of the picture that the list's indices [first, first + count) sample, with one
+// around them for the filter.
+RectInt SampledPart(const DrawList& list, uint32_t first, uint32_t count, const Texture2D& picture) {
+    glm::vec2 low(1.0f), high(0.0f);
+    for (uint32_t i = first; i < first + count; ++i) {
+        if (list.indices[i] >= list.vertices.size()) continue;
+        const glm::vec2 uv = list.vertices[list.indices[i]].uv;
+        low = glm::min(low, uv);
+        high = glm::max(high, uv);
+    }
+    const glm::vec2 size(picture.Width(), picture.Height());
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low * size)) - 1, glm::ivec2(0), glm::ivec2(size));
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high * size)) + 1, from, glm::ivec2(size));
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
 }  // namespace
@@ -167,10 +184,14 @@ size_t Batcher2D::VariantOf(const DrawCommand& command) {
     return (command.shader == DrawShader::Distance ? 2 : 0) + (command.grayscale ? 1 : 0);
 }
 
-void Batcher2D::Apply(GlState& state, GlTextureCache& textures, const DrawCommand& command, const RectInt& viewport,
-                      glm::ivec2 targetSize) {
-    state.BindTexture(command.shader == DrawShader::Distance ? textures.GetAlpha(command.texture)
-                                                             : textures.Get(command.texture));
+void Batcher2D::Apply(GlState& state, GlTextureCache& textures, const DrawList& list, const DrawCommand& command,
+                      uint32_t count, const RectInt& viewport, glm::ivec2 targetSize) {
+    std::optional<RectInt> sampled;
+    if (textures.RestLater() && command.texture && command.texture->Width() > 0)
+        sampled = SampledPart(list, command.firstIndex, count, *command.texture);
+    state.BindTexture(textures.Get(command.texture,
+                                   command.shader == DrawShader::Distance ? GlTextureCache::Alpha : GlTextureCache::Rgba,
+                                   sampled));
     if (command.shader == DrawShader::Distance) {
         const GlProgram& variant = m_variants[VariantOf(command)];
         glUniform4fv(variant.Uniform(kOutlineColor), 1, glm::value_ptr(ToColor(command.outlineColor)));
@@ -213,7 +234,7 @@ void Batcher2D::Draw(GlState& state, GlTextureCache& textures, const DrawList& l
             glUniform1i(variant.Uniform(kBatchPicture), 0);
             prepared[look] = true;
         }
-        Apply(state, textures, first, viewport, targetSize);
+        Apply(state, textures, list, first, count, viewport, targetSize);
         state.DrawTriangles(static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            BufferOffset((listStart + first.firstIndex) * sizeof(uint32_t)));
     }

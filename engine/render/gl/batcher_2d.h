@@ -48,8 +48,9 @@ private:
 
     // Where the list's indices start in the last upload, uploading it alone if it is not in it.
     uint32_t IndicesOf(const DrawList& list);
-    void Apply(GlState& state, GlTextureCache& textures, const DrawCommand& command, const RectInt& viewport,
-               glm::ivec2 targetSize);
+    // The state of the command drawing the list's `count` indices from its first.
+    void Apply(GlState& state, GlTextureCache& textures, const DrawList& list, const DrawCommand& command, uint32_t count,
+               const RectInt& viewport, glm::ivec2 targetSize);
 
     std::array<GlProgram, kVariants> m_variants;
     GLuint m_vertexArray = 0;

@@ -77,7 +77,7 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
     for (size_t i = 0; i < m_cameras.size(); ++i) DrawCamera(*m_cameras[i], m_batchers[i], lighting);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     m_batcher2D.Draw(m_state, m_textures, m_ui.screen, m_viewport, m_screen);
-    m_textures.SetSmallerLevelsLater(false);
+    m_textures.SetRestLater(false);
     m_state.SetScissor(std::nullopt);
     glBindVertexArray(0);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) Log::Error("Drawing the frame failed: GL error {0:#x}", error);

@@ -30,7 +30,7 @@ public:
     // The cameras draw into `scene` (the viewport, or a rectangle around it), the UI into the viewport.
     void RenderFrame(World& world, RectInt viewport, RectInt scene);
     void FrameShown() { m_fences.FrameShown(); }
-    void SmallerLevelsAfterNextFrame() { m_textures.SetSmallerLevelsLater(true); }
+    void UploadOnlyWhatNextFrameShows() { m_textures.SetRestLater(true); }
     int FramesInFlight() const { return m_fences.InFlight(); }
     FrameStats LastFrameStats() const { return m_state.Stats(); }
     Texture2D ReadViewport() const;

@@ -15,7 +15,7 @@ const std::string& Renderer::Problem() const { return m_gl->Problem(); }
 
 void Renderer::RenderFrame(World& world, RectInt viewport, RectInt scene) { m_gl->RenderFrame(world, viewport, scene); }
 
-void Renderer::SmallerLevelsAfterNextFrame() { m_gl->SmallerLevelsAfterNextFrame(); }
+void Renderer::UploadOnlyWhatNextFrameShows() { m_gl->UploadOnlyWhatNextFrameShows(); }
 
 void Renderer::FrameShown() { m_gl->FrameShown(); }
 

@@ -181,9 +181,9 @@ TEST_F(Batcher2DTest, APictureUploadedWithItsSmallerLevelsLaterSamplesItsLargest
     AddQuad({20, 20}, {36, 36}, {255, 255, 255, 255}, command);
     command.texture = gone;
     AddQuad({60, 20}, {70, 30}, {255, 255, 255, 255}, command);
-    textures.SetSmallerLevelsLater(true);
+    textures.SetRestLater(true);
     Draw();
-    textures.SetSmallerLevelsLater(false);
+    textures.SetRestLater(false);
     EXPECT_TRUE(Near(Mean(20, 20, 16, 16), {0, 0, 0})) << "the frame waits for no smaller level";
 
     list.commands.back().texture.reset();
@@ -191,6 +191,60 @@ TEST_F(Batcher2DTest, APictureUploadedWithItsSmallerLevelsLaterSamplesItsLargest
     textures.FillLevels();
     Draw();
     EXPECT_TRUE(Near(Mean(20, 20, 16, 16), {0.25f, 0.25f, 0.25f}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(Batcher2DTest, AFirstFrameUploadsThePartsItsDrawsSampleAndTheRestComesBeforeTheNextFrame) {
+    // Four quadrants of their own colours, and a distance field filled in its top half only.
+    auto quadrants = std::make_shared<Texture2D>(64, 64);
+    auto field = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            quadrants->SetPixel(x, y, y < 32 ? (x < 32 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1))
+                                             : (x < 32 ? glm::vec4(0, 0, 1, 1) : glm::vec4(1, 1, 1, 1)));
+            field->SetPixel(x, y, {1, 1, 1, y < 32 ? 0.0f : 1.0f});
+        }
+    // The quad's corners sample only [from, to] of its picture.
+    const auto samples = [this](size_t quad, glm::vec2 from, glm::vec2 to) {
+        DrawVertex* corners = &list.vertices[quad * 4];
+        corners[0].uv = from;
+        corners[1].uv = {to.x, from.y};
+        corners[2].uv = to;
+        corners[3].uv = {from.x, to.y};
+        const DrawList* changed = &list;
+        batcher.Upload(std::span(&changed, 1));
+    };
+    DrawCommand picture;
+    picture.texture = quadrants;
+    DrawCommand text;
+    text.texture = field;
+    text.shader = DrawShader::Distance;
+    // Drawn a pixel a texel, so that the largest level is what shows.
+    AddQuad({10, 10}, {74, 74}, {255, 255, 255, 255}, picture);
+    AddQuad({100, 10}, {164, 74}, {255, 255, 255, 255}, text);
+    samples(0, {0.1f, 0.1f}, {0.4f, 0.4f});  // red
+    samples(1, {0.2f, 0.6f}, {0.8f, 0.9f});  // inside the field
+    textures.SetRestLater(true);
+    Draw();
+    EXPECT_TRUE(Near(Mean(10, 10, 64, 64), {1, 0, 0}));
+    EXPECT_TRUE(Near(Mean(100, 10, 64, 64), {1, 1, 1}));
+    // Another part of the same picture later in the first frame.
+    samples(0, {0.6f, 0.6f}, {0.9f, 0.9f});  // white
+    Draw();
+    textures.SetRestLater(false);
+    EXPECT_TRUE(Near(Mean(10, 10, 64, 64), {1, 1, 1}));
+
+    // The next frame samples them whole.
+    textures.FillLevels();
+    samples(0, {0, 0}, {1, 1});
+    samples(1, {0, 0}, {1, 1});
+    Draw();
+    EXPECT_TRUE(Near(Mean(12, 12, 28, 28), {1, 0, 0}));
+    EXPECT_TRUE(Near(Mean(44, 12, 28, 28), {0, 1, 0}));
+    EXPECT_TRUE(Near(Mean(12, 44, 28, 28), {0, 0, 1}));
+    EXPECT_TRUE(Near(Mean(44, 44, 28, 28), {1, 1, 1}));
+    EXPECT_TRUE(Near(Mean(102, 12, 60, 28), {0, 0, 0})) << "the field's empty half";
+    EXPECT_TRUE(Near(Mean(102, 44, 60, 28), {1, 1, 1}));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
