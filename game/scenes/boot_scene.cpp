@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite_atlas.h"
 #include "game/fx/audio_manager.h"
 #include "game/fx/fade_with.h"
 #include "game/fx/game_feedback.h"
@@ -22,14 +23,39 @@ using engine::World;
 using namespace ui_builders;
 
 constexpr int kOverlaySortingOrder = 1000;
+// The logo's picture, on a page of its own: the first frame then uploads no larger page for it.
+constexpr const char* kBootAtlas = "Atlas/BootAtlas";
+// The emoji font's 136 x 128 strike, drawn as a 220-pixel text would draw it.
+constexpr glm::vec2 kLogoMarkSize{274.0f, 258.0f};
 
-// A caption on the logo that fades with its picture.
+// Holds the atlas the logo's mark is drawn from while the logo lives.
+class LogoAtlas : public engine::Component {
+public:
+    engine::SpriteAtlas atlas;
+};
+
+// The logo's part fades with its picture.
+void FadeWithLogo(GameObject& part, engine::Image& picture, engine::Graphic& look) {
+    auto& fade = part.AddComponent<FadeWith>();
+    fade.m_source = &picture;
+    fade.m_target = &look;
+}
+
+// A caption on the logo.
 void AddLogoCaption(World& world, GameObject& logo, engine::Image& picture, const char* name, const char* text,
                     float y, int fontSize) {
     auto& label = AddLabel(Element(world, name, &logo, {0, y}, {600, 260}), text, fontSize, kInk);
-    auto& fade = label.GetGameObject().AddComponent<FadeWith>();
-    fade.m_source = &picture;
-    fade.m_target = &label;
+    FadeWithLogo(label.GetGameObject(), picture, label);
+}
+
+// The maker's mark above the caption.
+void AddLogoMark(World& world, GameObject& logo, engine::Image& picture) {
+    GameObject& part = Element(world, "LogoMark", &logo, {0, 90}, kLogoMarkSize);
+    auto& held = part.AddComponent<LogoAtlas>();
+    held.atlas = engine::SpriteAtlas::Load(world.GetResources(), kBootAtlas).value_or(engine::SpriteAtlas{});
+    auto& mark = AddImage(part, kWhite);
+    mark.SetSprite(held.atlas.GetSprite("logo_mark"));
+    FadeWithLogo(part, picture, mark);
 }
 
 void BuildLogo(World& world, InitScene& starter) {
@@ -37,7 +63,7 @@ void BuildLogo(World& world, InitScene& starter) {
     auto& bg = AddImage(Stretched(world, "LogoBg", &canvas.GetGameObject()), palette::kSkyHorizon);
     GameObject& logoObject = Element(world, "KavoLogo", &canvas.GetGameObject(), {0, 0}, {640, 640});
     auto& picture = AddImage(logoObject, kWhite, 90.0f);
-    AddLogoCaption(world, logoObject, picture, "LogoMark", "🍳", 90, 220);
+    AddLogoMark(world, logoObject, picture);
     AddLogoCaption(world, logoObject, picture, "LogoText", "KAVO GAMES", -170, 80);
     auto& logo = logoObject.AddComponent<Kavo::KavoLogo>();
     logo.m_logo = &picture;
