@@ -63,7 +63,7 @@ bool WindowRun::Frame() {
     }
 
     const bool goesOn = m_session.StepFrame(m_clock.NextFrame());
-    m_renderer->RenderFrame(world, letterbox.Viewport(), letterbox.SceneViewport());
+    m_renderer->RenderFrame(world, letterbox.Viewport(), letterbox.SceneViewport(), m_surface.DrawableSize());
     HandOverPicture();
     m_surface.Present();
     m_renderer->FrameShown();

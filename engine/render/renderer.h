@@ -32,13 +32,15 @@ public:
     bool Valid() const;
     const std::string& Problem() const;
 
-    // Clears the whole surface to black (the bars beside the viewport) once, then draws the
-    // world into the viewport.
-    void RenderFrame(World& world, RectInt viewport) { RenderFrame(world, viewport, viewport); }
-    // The same, with the cameras' views reaching over `scene`, a rectangle around the viewport:
-    // what the viewport shows stays where it is, the rest shows more of the world; the UI stays
-    // in the viewport.
-    void RenderFrame(World& world, RectInt viewport, RectInt scene);
+    // Draws the world into the viewport, on a surface reaching from the origin to the viewport's
+    // far corner; the bars beside the viewport are black.
+    void RenderFrame(World& world, RectInt viewport) {
+        RenderFrame(world, viewport, viewport, {viewport.x + viewport.width, viewport.y + viewport.height});
+    }
+    // The same on a surface of `surface` pixels, with the cameras' views reaching over `scene`, a
+    // rectangle around the viewport: what the viewport shows stays where it is, the rest shows
+    // more of the world; the UI stays in the viewport.
+    void RenderFrame(World& world, RectInt viewport, RectInt scene, glm::ivec2 surface);
     // The pictures the next frame is the first to draw get no more of their largest level than
     // the frame samples, sampled at that level alone, and the rest of it and their smaller
     // levels before the frame after: a window's first frame (the boot logo: one emoji of the

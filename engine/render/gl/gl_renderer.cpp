@@ -40,7 +40,25 @@ void GlRenderer::CollectCameras(const World& world) {
     });
 }
 
-void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
+void GlRenderer::ClearSurface(glm::ivec2 surface) {
+    const bool sceneFills = m_scene.x <= 0 && m_scene.y <= 0 && m_scene.x + m_scene.width >= surface.x &&
+                            m_scene.y + m_scene.height >= surface.y;
+    const bool skyPaints =
+        std::any_of(m_cameras.begin(), m_cameras.end(), [](const Camera* camera) { return camera->ClearFlags() == CameraClearFlags::SolidColor; });
+    if (sceneFills && skyPaints) {
+        // A sky paints every pixel before anything else is drawn: the colour need not be cleared
+        // (a software rasteriser clears at the cost of a pass), only let go of.
+        const GLenum colour = GL_COLOR;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        return;
+    }
+    // The bars beside the scene stay black. A whole clear is the cheap one for tiled phone GPUs.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene, glm::ivec2 surface) {
     // The first frame (the boot logo) makes only the shaders it draws with, so it shows at
     // once; the second makes every other one, long before a level draws with them.
     if (++m_framesRendered == 2) {
@@ -53,16 +71,13 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene) {
     m_state.Reset();
     m_textures.ReleaseUnused();
     m_textures.FillLevels();
-    // The frame's one clear, of the whole surface: the bars beside the viewport stay black and
-    // the sky paints the viewport. A whole clear is the cheap one for tiled phone GPUs.
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    CollectCameras(world);
+    ClearSurface(surface);
     m_depthClean = true;
     m_depthClearOwed = false;
     const Input& input = world.GetInput();
     m_screen = {std::max(input.ScreenWidth(), 1), std::max(input.ScreenHeight(), 1)};
     BuildUiDrawLists(world, m_screen, m_ui);
-    CollectCameras(world);
     // What every camera draws goes to the GPU first, in one upload a buffer: each upload takes
     // the next slot of its ring, so a frame's lists never wait for the driver to be done with
     // the frame before.
@@ -93,8 +108,8 @@ void GlRenderer::ClearOwedDepth() {
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const SceneBatcher& seen, const LightingSettings& lighting) {
-    // The sky fills every pixel the opaque meshes leave, so a clear to the background colour
-    // needs only the depth.
+    // The sky paints the scene before the meshes, so a clear to the background colour needs only
+    // the depth.
     if (camera.ClearFlags() != CameraClearFlags::Nothing && !m_depthClean) m_depthClearOwed = true;
     const DrawList* standing = m_ui.WorldListOf(camera);
     const bool sky = camera.ClearFlags() == CameraClearFlags::SolidColor;
@@ -106,8 +121,8 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneBatcher& seen, cons
     glViewport(m_scene.x, m_scene.y, m_scene.width, m_scene.height);
     const glm::mat4 projection = ExtendProjection(camera.ProjectionMatrix(), m_viewport, m_scene);
     const MeshDrawer::View view{projection * camera.ViewMatrix(), camera.GetTransform().Position(), &lighting};
-    m_meshes.DrawOpaque(m_state, m_textures, seen, view);
     if (sky) m_sky.Draw(m_state, lighting);
+    m_meshes.DrawOpaque(m_state, m_textures, seen, view);
     m_meshes.DrawBlended(m_state, m_textures, seen, view);
     if (!seen.Batches().empty()) m_depthClean = false;
     if (standing) {

@@ -27,8 +27,9 @@ public:
 
     // The first shader the driver rejected, in its words; empty when every one is valid.
     const std::string& Problem() const { return m_problem; }
-    // The cameras draw into `scene` (the viewport, or a rectangle around it), the UI into the viewport.
-    void RenderFrame(World& world, RectInt viewport, RectInt scene);
+    // The cameras draw into `scene` (the viewport, or a rectangle around it), the UI into the
+    // viewport, on a surface of `surface` pixels.
+    void RenderFrame(World& world, RectInt viewport, RectInt scene, glm::ivec2 surface);
     void FrameShown() { m_fences.FrameShown(); }
     void UploadOnlyWhatNextFrameShows() { m_textures.SetRestLater(true); }
     int FramesInFlight() const { return m_fences.InFlight(); }
@@ -37,6 +38,8 @@ public:
 
 private:
     void CollectCameras(const World& world);
+    // The frame's one clear, of the whole surface.
+    void ClearSurface(glm::ivec2 surface);
     void DrawCamera(const Camera& camera, const SceneBatcher& seen, const LightingSettings& lighting);
     // Clears the scene's depth if a camera asked for it since the last clear.
     void ClearOwedDepth();

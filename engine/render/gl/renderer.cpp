@@ -13,7 +13,9 @@ bool Renderer::Valid() const { return m_gl->Problem().empty(); }
 
 const std::string& Renderer::Problem() const { return m_gl->Problem(); }
 
-void Renderer::RenderFrame(World& world, RectInt viewport, RectInt scene) { m_gl->RenderFrame(world, viewport, scene); }
+void Renderer::RenderFrame(World& world, RectInt viewport, RectInt scene, glm::ivec2 surface) {
+    m_gl->RenderFrame(world, viewport, scene, surface);
+}
 
 void Renderer::UploadOnlyWhatNextFrameShows() { m_gl->UploadOnlyWhatNextFrameShows(); }
 

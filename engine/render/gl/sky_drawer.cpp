@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-// Bands across the whole viewport at the far plane, behind whatever is drawn: a flat one of the
+// Bands across the whole viewport, painted before anything else is drawn: a flat one of the
 // horizon colour under the gradient, then kBands whose corners carry the gradient's colour, so a
 // pixel only takes what is handed to it. Linear between corners 1/16 of the gradient apart, it
 // keeps within a 1/300 of the colours' difference of the smooth curve.
@@ -53,7 +53,8 @@ SkyDrawer::~SkyDrawer() { glDeleteVertexArrays(1, &m_vertexArray); }
 void SkyDrawer::Draw(GlState& state, const LightingSettings& lighting) {
     if (!m_program.Valid()) return;
     state.SetBlend(BlendMode::Opaque);
-    state.SetDepth(true, false);
+    // Neither depth test nor blending: a software rasteriser paints whole tiles of it fast.
+    state.SetDepth(false, false);
     state.SetCulling(false);
     state.UseProgram(m_program.Id());
     glUniform3fv(m_program.Uniform(kHorizon), 1, glm::value_ptr(lighting.skyHorizonColor));

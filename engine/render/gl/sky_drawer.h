@@ -1,7 +1,7 @@
 #pragma once
 // SkyDrawer: the backdrop behind a camera's view, a vertical gradient of the viewport from the
-// horizon colour at the bottom to the top colour, drawn at the far plane after the opaque
-// meshes into the pixels they leave, in bands whose corners carry the colour.
+// horizon colour at the bottom to the top colour, painted over the whole viewport before the
+// camera's meshes, in bands whose corners carry the colour.
 
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_state.h"

@@ -1,6 +1,7 @@
 #include "offscreen_fixture.h"
 
 #include "engine/render/blob_shadow.h"
+#include "engine/render/gl/gl_read_pixels.h"
 #include "engine/render/image_file.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/scene_lighting.h"
@@ -10,6 +11,7 @@
 #include "tests/support/allocation_counter.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +175,34 @@ TEST_F(SceneDrawingTest, ACameraClearingTheDepthLetsTheNextCameraDrawOverTheScen
         const glm::vec4 middle = Mean(kWidth / 2 - 2, kHeight / 2 - 2, 5, 5);
         EXPECT_GT(middle.y, 0.8f);
         EXPECT_LT(middle.x, 0.2f);
+    }
+}
+
+// The sky paints the scene in place of the colour clear, which only holds while the scene fills
+// the surface and a camera draws a sky: otherwise what the frame before left must not show.
+TEST_F(SceneDrawingTest, BarsBesideTheSceneAndABackgroundWithoutSkyAreBlackWhateverTheFrameBeforeLeft) {
+    struct Case {
+        const char* name;
+        RectInt viewport;
+        CameraClearFlags clear;
+        RectInt black;  // of the surface
+    };
+    const Case cases[] = {
+        {"bars beside a sky", {30, 0, kWidth - 60, kHeight}, CameraClearFlags::SolidColor, {0, 0, 30, kHeight}},
+        {"no camera draws a sky", {0, 0, kWidth, kHeight}, CameraClearFlags::Depth, {0, 0, kWidth, 20}},
+    };
+    Camera& camera = AddCamera();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera.SetClearFlags(CameraClearFlags::SolidColor);
+        Render();
+        camera.SetClearFlags(c.clear);
+        renderer->RenderFrame(world, c.viewport, c.viewport, {kWidth, kHeight});
+        const Texture2D surface = ReadFramebuffer({0, 0, kWidth, kHeight});
+        glm::vec4 brightest(0.0f);
+        for (int y = c.black.y; y < c.black.y + c.black.height; ++y)
+            for (int x = c.black.x; x < c.black.x + c.black.width; ++x) brightest = glm::max(brightest, surface.GetPixel(x, y));
+        EXPECT_LT(std::max({brightest.x, brightest.y, brightest.z}), 0.01f);
     }
 }
 
