@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/core/freed_memory.h"
 #include "engine/core/log.h"
 #include "engine/render/image_file.h"
 
@@ -97,6 +98,7 @@ void Texture::DropPixels() const {
             if (m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)].a == 255)
                 m_opaque[static_cast<size_t>(y) * m_opaqueStride + static_cast<size_t>(x) / 64] |= uint64_t{1} << (x % 64);
     m_pixels = std::vector<Color32>();
+    ReturnFreedMemory();
 }
 
 void Texture::DecodeAgain() const {

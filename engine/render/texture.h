@@ -49,7 +49,8 @@ public:
 
     // The file the pixels are decoded from; empty for a picture made or changed in code.
     const std::filesystem::path& SourceFile() const { return m_sourceFile; }
-    // Frees the pixels of a picture that has a file to decode them from again; others keep theirs.
+    // Frees the pixels of a picture that has a file to decode them from again, and gives the
+    // memory back to the system; others keep theirs.
     void DropPixels() const;
     bool HoldsPixels() const { return !m_pixels.empty() || m_width == 0; }
 
