@@ -19,7 +19,8 @@
 
 namespace {
 
-// The window, or nullptr with the reason on standard error.
+// The window, or nullptr with the reason on standard error. The glyph pages decode while its
+// context is made.
 std::unique_ptr<engine::GlWindow> OpenWindow(const CommandLine& options) {
     std::string error = engine::GlWindow::MissingDisplay();
     if (!error.empty()) {
@@ -27,7 +28,11 @@ std::unique_ptr<engine::GlWindow> OpenWindow(const CommandLine& options) {
         return nullptr;
     }
     auto window = engine::GlWindow::Open(
-        {.width = options.windowWidth, .height = options.windowHeight, .fullscreen = options.fullscreen}, error);
+        {.width = options.windowWidth,
+         .height = options.windowHeight,
+         .fullscreen = options.fullscreen,
+         .windowMade = [&options] { engine::UiFonts::ReadAhead(GameSession::BakedFolder(options)); }},
+        error);
     if (!window) std::fprintf(stderr, "cooking-runner: %s\n", error.c_str());
     return window;
 }
@@ -45,8 +50,7 @@ int PlayFailed(const std::string& message) {
 
 std::optional<int> PlayInWindow(const CommandLine& options, std::ostream& report) {
     StartTimer start;
-    // The glyph pages decode while the window opens; what no atlas took goes at the end.
-    engine::UiFonts::ReadAhead(GameSession::BakedFolder(options));
+    // What no atlas took of the pages read ahead goes at the end.
     const ReadsAheadDropped dropped;
     const std::unique_ptr<engine::GlWindow> window = OpenWindow(options);
     if (!window) {

@@ -73,6 +73,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::stri
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    if (options.windowMade) options.windowMade();
     window->m_context = SDL_GL_CreateContext(AsWindow(window->m_window));
     if (!window->m_context) {
         error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();

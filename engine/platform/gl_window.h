@@ -4,6 +4,7 @@
 
 #include "engine/platform/draw_surface.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,10 @@ struct WindowOptions {
     int height = 0;
     bool fullscreen = false;
     bool vsync = true;
+    // Called once the window is made, before its GL context: the driver has looked over the
+    // processor by then (moving the opening thread to every core in turn, which threads busy
+    // on those cores delay), so work started here runs beside the context's making alone.
+    std::function<void()> windowMade = nullptr;
 };
 
 class GlWindow final : public DrawSurface {

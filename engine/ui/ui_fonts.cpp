@@ -21,7 +21,7 @@ std::filesystem::path LayoutOf(const std::filesystem::path& root, const char* fa
 
 void UiFonts::ReadAhead(const std::filesystem::path& root) {
     if (root.empty()) return;
-    // The first frame needs them all, read on two threads beside the one that opens the window:
+    // The first frame takes them all, read on two threads beside the one that opens the window:
     // a third would take that one's core on a small processor and open the window later.
     ReadBakedPagesAhead({LayoutOf(root, "Title")});
     ReadBakedPagesAhead({LayoutOf(root, "Emoji"), LayoutOf(root, "Label")});
