@@ -1,11 +1,12 @@
 // The music streamed through the loopback device: decoded a piece at a time while it plays, it
 // sounds exactly as the track decoded whole, across every join of its pieces and its loop
-// point; a game held up longer than the queue lasts loses only the time it was held up; and a
+// point, and its frames allocate nothing; a game held up longer than the queue lasts loses only the time it was held up; and a
 // return from a pause comes back where the game's time has it.
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "tests/sound/loopback_ear.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/shipped_music.h"
 
 #include <algorithm>
@@ -58,7 +59,14 @@ protected:
 
 TEST_F(StreamedMusicTest, TheMusicSoundsAsTheTrackDecodedWholeAcrossItsPiecesAndItsLoopPoint) {
     ear.Hear();
-    while (ear.Heard().size() < track.size() + 2 * kRate) Frame();
+    long allocations = 0;  // by the game's frames once the queue is full, refills and the loop included
+    for (int frame = 0; ear.Heard().size() < track.size() + 2 * kRate; ++frame) {
+        const long before = AllocationsOnThisThread();
+        world.Step(1.0f / 60.0f);
+        if (frame >= 60) allocations += AllocationsOnThisThread() - before;
+        ear.Hear();
+    }
+    EXPECT_EQ(allocations, 0);
     const size_t heard = ear.Heard().size();
     EXPECT_LT(Worst(0, track.size(), 0), 1e-4f) << "the first time through";
     EXPECT_LT(Worst(track.size() - kRate, 2 * kRate, track.size() - kRate), 1e-4f) << "over the loop point";
