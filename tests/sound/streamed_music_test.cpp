@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "tests/sound/loopback_ear.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/shipped_music.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 using namespace sound_test;
 
@@ -106,6 +108,28 @@ TEST_F(StreamedMusicTest, AReturnFromAPauseComesBackWhereTheGamesTimeIs) {
     EXPECT_LT(std::abs(ear.Heard()[back]), 0.05f) << "rising from silence";
     const size_t risen = back + 10 * kFrameSamples;
     EXPECT_LT(Worst(risen, ear.Heard().size() - risen, resumedAt + (risen - back)), 1e-4f) << "in step with the game";
+}
+
+// A headset pulled out and back: the streamed music plays on the device that came back, where
+// the game's time has it.
+TEST_F(StreamedMusicTest, AfterALostDeviceComesBackTheMusicStreamsThereInStep) {
+    bool present = true;
+    ear.Backend().StandInForDevice([&present] { return present; });
+    engine::LogCapture log;
+    ear.Hear();
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    present = false;
+    for (int frame = 0; frame < 90; ++frame) Frame();
+    present = true;
+    const std::string back = "A sound device is back; the sound goes on there";
+    for (int frame = 0; frame < 120 && !log.Contains(engine::LogLevel::Info, back); ++frame) Frame();
+    ASSERT_TRUE(log.Contains(engine::LogLevel::Info, back));
+    // The frame it came back in starts the music at the time the game had reached in it.
+    const size_t reopened = ear.Heard().size() - kFrameSamples;
+    const size_t resumedAt = static_cast<size_t>(std::lround(music->Time() * kRate));
+    for (int frame = 0; frame < 90; ++frame) Frame();  // past the queue's first second
+    const size_t risen = reopened + 10 * kFrameSamples;
+    EXPECT_LT(Worst(risen, ear.Heard().size() - risen, resumedAt + (risen - reopened)), 1e-4f);
 }
 
 }  // namespace
