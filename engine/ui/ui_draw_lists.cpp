@@ -434,6 +434,8 @@ const DrawList* UiDrawLists::WorldListOf(const Camera& camera) const {
     return nullptr;
 }
 
+std::vector<const GlyphAtlas*> UiDrawLists::GlyphAtlases() const { return m_state->fonts.Atlases(); }
+
 void BuildUiDrawLists(World& world, glm::ivec2 screenPixels, UiDrawLists& out) {
     UiDrawLists::State& state = *out.m_state;
     state.fonts.UseBakedRoot(world.GetResources().BakedRoot());

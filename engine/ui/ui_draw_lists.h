@@ -29,6 +29,7 @@
 namespace engine {
 
 class Camera;
+class GlyphAtlas;
 class World;
 
 struct CameraDrawList {
@@ -49,6 +50,8 @@ public:
 
     // The camera's world list, or nullptr when it draws no UI this frame.
     const DrawList* WorldListOf(const Camera& camera) const;
+    // The glyph atlases the lists were built with (none before the first build).
+    std::vector<const GlyphAtlas*> GlyphAtlases() const;
 
     // What the build keeps between frames: fonts, laid-out text, scratch lists.
     struct State;

@@ -53,6 +53,13 @@ const GlyphAtlas* UiFonts::FaceAtlas(TextFace face) const {
     return own ? &*own : other ? &*other : nullptr;
 }
 
+std::vector<const GlyphAtlas*> UiFonts::Atlases() const {
+    std::vector<const GlyphAtlas*> read;
+    for (const std::optional<GlyphAtlas>* atlas : {&m_title, &m_label, &m_emoji})
+        if (*atlas) read.push_back(&**atlas);
+    return read;
+}
+
 UiFonts::Found UiFonts::Find(TextFace face, char32_t code) {
     const std::optional<GlyphAtlas>* order[] = {face == TextFace::Title ? &m_title : &m_label,
                                                 face == TextFace::Title ? &m_label : &m_title, &m_emoji};

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
 
     // The face's atlas, else the other face's; nullptr when neither was read.
     const GlyphAtlas* FaceAtlas(TextFace face) const;
+    // Every atlas read.
+    std::vector<const GlyphAtlas*> Atlases() const;
 
     struct Found {
         const GlyphAtlas* atlas = nullptr;  // nullptr: no atlas holds the character

@@ -8,6 +8,7 @@
 #include "engine/render/gl/gl_read_pixels.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/view_extension.h"
+#include "engine/ui/glyph_atlas.h"
 
 #include <algorithm>
 
@@ -64,6 +65,14 @@ void GlRenderer::RenderFrame(World& world, RectInt viewport, RectInt scene, glm:
     if (++m_framesRendered == 2) {
         m_meshes.Warm(m_state, m_textures);
         m_batcher2D.Warm(m_state, m_textures);
+        // So do the glyph pages the first frame did not draw, rather than on the first frame of
+        // a screen that writes with them (the game scene's, already the longest).
+        for (const GlyphAtlas* atlas : m_ui.GlyphAtlases()) {
+            if (atlas->DistanceField())
+                m_textures.GetAlpha(atlas->Page());
+            else
+                m_textures.Get(atlas->Page());
+        }
     }
     m_viewport = viewport;
     m_scene = scene;
