@@ -11,10 +11,20 @@
 #include "engine/ui/glyph_atlas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
 namespace {
+
+// Whether the driver rasterises on the processor (Mesa's llvmpipe and softpipe, SwiftShader).
+bool RasterisesOnTheProcessor() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (std::strstr(name, software)) return true;
+    return false;
+}
 
 LightingSettings LightingOf(const World& world) {
     const SceneLighting* lighting = world.FindObjectOfType<SceneLighting>();
@@ -23,7 +33,7 @@ LightingSettings LightingOf(const World& world) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() : m_textures(m_state) {
+GlRenderer::GlRenderer() : m_textures(m_state), m_flushAfterSky(RasterisesOnTheProcessor()) {
     for (const std::span<const GlProgram> programs : {m_sky.Programs(), m_meshes.Programs(), m_batcher2D.Programs()})
         for (const GlProgram& program : programs)
             if (m_problem.empty()) m_problem = program.Problem();
@@ -131,6 +141,10 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneBatcher& seen, cons
     const glm::mat4 projection = ExtendProjection(camera.ProjectionMatrix(), m_viewport, m_scene);
     const MeshDrawer::View view{projection * camera.ViewMatrix(), camera.GetTransform().Position(), &lighting};
     if (sky) m_sky.Draw(m_state, lighting);
+    // A software rasteriser paints what it was handed at a flush on its own threads, so the sky
+    // is painted while this thread sets up the meshes. (A tiled GPU would store and reload its
+    // tiles for it, so only there.)
+    if (sky && m_flushAfterSky) glFlush();
     m_meshes.DrawOpaque(m_state, m_textures, seen, view);
     m_meshes.DrawBlended(m_state, m_textures, seen, view);
     if (!seen.Batches().empty()) m_depthClean = false;

@@ -60,6 +60,7 @@ private:
     RectInt m_scene;
     bool m_depthClean = false;      // nothing drawn into the depth since it was cleared
     bool m_depthClearOwed = false;  // a camera asked for a depth clear not made yet
+    bool m_flushAfterSky = false;   // the driver rasterises on the processor
     int m_framesRendered = 0;
 };
 
