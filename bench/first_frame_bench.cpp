@@ -188,7 +188,8 @@ void BM_FirstFrameShown(benchmark::State& state) {
     }
     state.counters["load_after"] = LoadAverage();
 }
-BENCHMARK(BM_FirstFrameShown)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 25 pairs (about 5 s): with 9 the medians of one run moved by 5-10 ms on a busy machine.
+BENCHMARK(BM_FirstFrameShown)->Iterations(25)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
